@@ -1,0 +1,11 @@
+# Cross-compiles for 32-bit Windows with MinGW-w64 (posix threads, so std::thread and std::mutex exist).
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR i686)
+set(QVX_TRIPLE i686-w64-mingw32)
+set(CMAKE_C_COMPILER ${QVX_TRIPLE}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${QVX_TRIPLE}-g++-posix)
+set(CMAKE_RC_COMPILER ${QVX_TRIPLE}-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/${QVX_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
