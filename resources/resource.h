@@ -18,6 +18,8 @@
 // ---------------------------------------------------------------------------------------------------
 #define IDS_INI_MISSING_CAPTION 20648
 #define IDS_INI_MISSING_FORMAT 20775
+// The product name that the running program carries in its own resources (not in scnintl.dll).
+#define IDS_PRODUCT_NAME 20785
 // (end of foundation)
 
 
