@@ -20,6 +20,19 @@
 #define IDS_INI_MISSING_FORMAT 20775
 // The product name that the running program carries in its own resources (not in scnintl.dll).
 #define IDS_PRODUCT_NAME 20785
+#define IDD_DIALOG_FONT 20528
+#define IDB_MENU_CHECK 20640
+#define IDB_MENU_BULLET 20641
+#define IDS_PAPER_NAME_FIRST 20800
+#define IDS_PAPER_NAME_LAST 20839
+#define IDS_ERRORBOX_CAPTION 20848
+#define IDS_ERRORBOX_TEXT_OBJECT 20849
+#define IDS_ERRORBOX_TEXT 20850
+#define IDS_ERRORBOX_NAME 20851
+#define IDS_UNIT_NAME_FIRST 20854
+#define IDS_UNIT_NAME_LAST 20904
+// Help-id maps: custom resources of this type, named by their dialog's id.
+#define RT_HELPMAP 4096
 // (end of foundation)
 
 
