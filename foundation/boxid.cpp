@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace
 {
@@ -59,10 +60,10 @@ void CopyCut(char* buffer, int size, const char* text)
 }
 
 // The product name the running program carries as a string of its own.
-std::string ExpectedProductName()
+CString ExpectedProductName()
 {
     char name[256] = {};
-    LoadStringA(GetModuleHandleA(nullptr), IDS_PRODUCT_NAME, name, sizeof name);
+    LoadStringA(AfxGetInstanceHandle(), IDS_PRODUCT_NAME, name, sizeof name);
     size_t length = std::strlen(name);
     while (length > 0 && name[length - 1] == ' ')
         name[--length] = '\0';
@@ -74,13 +75,15 @@ BoxTextKey::BoxTextKey() : m_strKey(kBoxTextKey), m_nMode(kPlainMode) {}
 
 void BoxTextKey::Unscramble(char* buffer, int length, int start) const
 {
-    const int keyLength = static_cast<int>(m_strKey.size());
+    const int keyLength = m_strKey.GetLength();
     for (int i = 0; i < length; ++i)
     {
-        unsigned char key = static_cast<unsigned char>(m_strKey[(start + i) % keyLength]);
+        unsigned char key = static_cast<unsigned char>(m_strKey.GetAt((start + i) % keyLength));
         buffer[i] = static_cast<char>(static_cast<unsigned char>(buffer[i]) - key);
     }
 }
+
+IMPLEMENT_DYNAMIC(WBoxID, CObject)
 
 WBoxID::WBoxID()
 {
@@ -90,12 +93,12 @@ WBoxID::WBoxID()
 void WBoxID::Reset()
 {
     m_nVersion = 3;
-    m_strProduct.clear();
-    m_strSubkey.clear();
-    m_strReserved.clear();
-    m_strNotices.clear();
-    m_strCredits.clear();
-    m_strAgreement.clear();
+    m_strProduct.Empty();
+    m_strSubkey.Empty();
+    m_strReserved.Empty();
+    m_strNotices.Empty();
+    m_strCredits.Empty();
+    m_strAgreement.Empty();
     m_bRead = 0;
 }
 
@@ -116,7 +119,7 @@ char* WBoxID::ReadLine(char* buffer, int length, int* position)
     return buffer + start;
 }
 
-bool WBoxID::ReadBlock(char* data, int length, int* position, const char* word, std::string& text, bool* ended)
+bool WBoxID::ReadBlock(char* data, int length, int* position, const char* word, CString& text, bool* ended)
 {
     char* line = ReadLine(data, length, position);
     *ended = line == nullptr;
@@ -128,14 +131,14 @@ bool WBoxID::ReadBlock(char* data, int length, int* position, const char* word, 
         return false;
     if (size <= 0)
     {
-        text.clear();
+        text.Empty();
         return true;
     }
     if (size > length - *position)
         return false;
     char* bytes = data + *position;
     BoxTextKey().Unscramble(bytes, static_cast<int>(size), 0);
-    text.assign(bytes, static_cast<size_t>(size));
+    text = CString(bytes, static_cast<int>(size));
     *position += static_cast<int>(size);
     return true;
 }
@@ -155,7 +158,7 @@ BOOL WBoxID::Parse(char* data, int length)
     const char* reserved = subkey ? ReadLine(data, length, &position) : nullptr;
     if (!reserved)
         return FALSE;
-    std::string notices, credits, agreement;
+    CString notices, credits, agreement;
     bool ended = false;
     if (!ReadBlock(data, length, &position, "CW", notices, &ended))
         return FALSE;
@@ -203,7 +206,7 @@ BOOL WBoxID::ParseFile(const char* path)
 
 int WBoxID::Read()
 {
-    const std::string expected = ExpectedProductName();
+    const CString expected = ExpectedProductName();
     char folder[MAX_PATH];
     char path[MAX_PATH];
     if (!GetModuleFolder(nullptr, folder, sizeof folder))
@@ -216,7 +219,7 @@ int WBoxID::Read()
             return 0;
         if (result == FileResult::Parsed)
         {
-            if (lstrcmpiA(m_strProduct.c_str(), expected.c_str()) == 0)
+            if (m_strProduct.CompareNoCase(expected) == 0)
                 return 1;
             fallback = path;
         }
@@ -241,7 +244,7 @@ int WBoxID::Read()
             }
             if (result != FileResult::Parsed)
                 continue;
-            if (lstrcmpiA(m_strProduct.c_str(), expected.c_str()) == 0)
+            if (m_strProduct.CompareNoCase(expected) == 0)
             {
                 FindClose(search);
                 return 1;
@@ -262,13 +265,13 @@ int WBoxID::Read()
 int WBoxID::GetConfigDir(char* value, char* keyName) const
 {
     value[0] = '\0';
-    std::string key = "SOFTWARE\\Halvo\\";
-    key += m_strSubkey.empty() ? kDefaultSubkey : m_strSubkey;
-    CopyCut(keyName, MAX_PATH, key.c_str());
-    if (key.size() >= MAX_PATH)
+    CString key = "SOFTWARE\\Halvo\\";
+    key += m_strSubkey.IsEmpty() ? CString(kDefaultSubkey) : m_strSubkey;
+    CopyCut(keyName, MAX_PATH, key);
+    if (key.GetLength() >= MAX_PATH)
         return 0;
     HKEY handle = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_QUERY_VALUE, &handle) != ERROR_SUCCESS)
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key, 0, KEY_QUERY_VALUE, &handle) != ERROR_SUCCESS)
         return 0;
     // The value need not end with a zero byte; one more byte keeps room for it.
     char data[MAX_PATH + 1] = {};
@@ -305,6 +308,6 @@ int BoxGetProductName(char* buffer, int size)
     WBoxID box;
     if (box.Read() != 1)
         return 0;
-    CopyCut(buffer, size, box.m_strProduct.c_str());
+    CopyCut(buffer, size, box.m_strProduct);
     return 1;
 }

@@ -2,9 +2,7 @@
 // holds its configuration folder, and the three scrambled texts (notices, credits, agreement) of the
 // about box.
 #pragma once
-#include <windows.h>
-
-#include <string>
+#include <classlib/classlib.h>
 
 // Unscrambles the text blocks of a box file: each byte minus a character of the key, in turn.
 class BoxTextKey
@@ -14,15 +12,16 @@ public:
     void Unscramble(char* buffer, int length, int start) const;
 
 private:
-    std::string m_strKey;
+    CString m_strKey;
     int m_nMode;
 };
 
-class WBoxID
+class WBoxID : public CObject
 {
+    DECLARE_DYNAMIC(WBoxID)
 public:
     WBoxID();
-    virtual ~WBoxID() = default;
+    ~WBoxID() override = default;
 
     // 1 when the box file of the running product was read, 2 when another readable box file was used
     // instead, 0 when none could be read.
@@ -40,12 +39,12 @@ public:
     static char* ReadLine(char* buffer, int length, int* position);
 
     int m_nVersion;
-    std::string m_strProduct;
-    std::string m_strSubkey;
-    std::string m_strReserved;
-    std::string m_strNotices;
-    std::string m_strCredits;
-    std::string m_strAgreement;
+    CString m_strProduct;
+    CString m_strSubkey;
+    CString m_strReserved;
+    CString m_strNotices;
+    CString m_strCredits;
+    CString m_strAgreement;
     int m_bRead;
 
 private:
@@ -56,7 +55,7 @@ private:
         Unreadable
     };
     FileResult ParseFileResult(const char* path);
-    bool ReadBlock(char* data, int length, int* position, const char* word, std::string& text, bool* ended);
+    bool ReadBlock(char* data, int length, int* position, const char* word, CString& text, bool* ended);
 };
 
 // The configuration folder named by the registry through the box file (the default subkey without one).

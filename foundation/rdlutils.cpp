@@ -4,6 +4,8 @@
 #include "foundation/inifile.h"
 #include "foundation/pathutils.h"
 
+#include <classlib/classlib.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -106,7 +108,7 @@ void SetResourceInstance(HINSTANCE instance)
 
 HINSTANCE GetResourceInstance()
 {
-    return g_resourceInstance ? g_resourceInstance : GetModuleInstance();
+    return g_resourceInstance ? g_resourceInstance : AfxGetResourceHandle();
 }
 
 void SetModuleInstance(HINSTANCE instance)

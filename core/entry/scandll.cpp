@@ -1,5 +1,6 @@
-// The library entry of qvxscan.dll: loads the resource library beside the wizard and hands both module
-// handles to the utility layer, and the two functions a host calls first and last.
+// The library entry of qvxscan.dll, an extension library of the host's class library: it joins the host's
+// class and resource chain with the resource library "scnintl.dll" as its resources and hands both module
+// handles to the utility layer. Also the two functions a host calls first and last.
 #define QVXSCAN_BUILD
 #include "qvxscan/scanwizard.h"
 
@@ -7,16 +8,19 @@
 #include "foundation/inifile.h"
 #include "foundation/rdlutils.h"
 
+#include <classlib/classlib.h>
+
 namespace
 {
 constexpr char kResourceLibrary[] = "scnintl.dll";
 
-HINSTANCE g_module = nullptr;
+AFX_EXTENSION_MODULE g_scanDll{};
 HINSTANCE g_resources = nullptr;
 
 BOOL AttachProcess(HINSTANCE instance)
 {
-    g_module = instance;
+    if (!AfxInitExtensionModule(g_scanDll, instance))
+        return FALSE;
     // The utility layer looks for the resource library beside this module first.
     SetModuleInstance(instance);
     g_resources = LoadResourceDll(kResourceLibrary);
@@ -25,13 +29,18 @@ BOOL AttachProcess(HINSTANCE instance)
         QVX_ASSERT(g_resources);
         return FALSE;
     }
+    // Every resource of this module and of the class library on its behalf comes from scnintl.dll.
+    g_scanDll.hResource = g_resources;
     SetResourceInstance(g_resources);
+    // The chain owns the object; AfxTermExtensionModule deletes it.
+    new CDynLinkLibrary(g_scanDll);
     return TRUE;
 }
 
 void DetachProcess()
 {
-    if (g_resources && g_resources != g_module)
+    AfxTermExtensionModule(g_scanDll);
+    if (g_resources && g_resources != g_scanDll.hModule)
         FreeResourceDll(g_resources);
     g_resources = nullptr;
 }

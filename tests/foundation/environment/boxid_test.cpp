@@ -35,16 +35,16 @@ TEST_P(BoxParse, FollowsTheLayout)
     EXPECT_EQ(box.m_nVersion, c.version);
     if (!c.accepted)
     {
-        EXPECT_EQ(box.m_strProduct, "");
-        EXPECT_EQ(box.m_strSubkey, "");
+        EXPECT_STREQ(box.m_strProduct, "");
+        EXPECT_STREQ(box.m_strSubkey, "");
         return;
     }
-    EXPECT_EQ(box.m_strProduct, "HalvoSCAN");
-    EXPECT_EQ(box.m_strSubkey, "HalvoSCAN\\8.0");
-    EXPECT_EQ(box.m_strReserved, "reserved");
-    EXPECT_EQ(box.m_strNotices, c.notices);
-    EXPECT_EQ(box.m_strCredits, c.credits);
-    EXPECT_EQ(box.m_strAgreement, c.agreement);
+    EXPECT_STREQ(box.m_strProduct, "HalvoSCAN");
+    EXPECT_STREQ(box.m_strSubkey, "HalvoSCAN\\8.0");
+    EXPECT_STREQ(box.m_strReserved, "reserved");
+    EXPECT_STREQ(box.m_strNotices, c.notices);
+    EXPECT_STREQ(box.m_strCredits, c.credits);
+    EXPECT_STREQ(box.m_strAgreement, c.agreement);
 }
 
 const std::string kThreeBlocks = BoxBlock("CW", "Notices") + BoxBlock("CRT", "Credits") + BoxBlock("LCN", "Terms");
@@ -110,7 +110,7 @@ TEST_F(BoxSearch, FallsBackToBoxIdWhenNoFileNamesTheProduct)
 {
     WBoxID box;
     EXPECT_EQ(box.Read(), 2);
-    EXPECT_EQ(box.m_strSubkey, Isolated().subkey);
+    EXPECT_STREQ(box.m_strSubkey, Isolated().subkey.c_str());
     char name[64] = "unchanged";
     EXPECT_EQ(BoxGetProductName(name, sizeof name), 0);
 }
@@ -120,7 +120,7 @@ TEST_F(BoxSearch, TakesTheFileThatNamesTheProduct)
     WriteBytes(Isolated().binDir + "boxz.id", BoxFile("halvoscan test", "Other\\1.0", BoxBlock("CW", "z")));
     WBoxID box;
     EXPECT_EQ(box.Read(), 1);
-    EXPECT_EQ(box.m_strSubkey, "Other\\1.0");
+    EXPECT_STREQ(box.m_strSubkey, "Other\\1.0");
     char name[8];
     EXPECT_EQ(BoxGetProductName(name, sizeof name), 1);
     EXPECT_STREQ(name, "halvosc");
@@ -132,7 +132,7 @@ TEST_F(BoxSearch, AnUnreadableBoxIdIsNoFallback)
     WriteBytes(Isolated().binDir + "boxa.id", BoxFile("Another", "Another\\2.0", BoxBlock("CW", "a")));
     WBoxID box;
     EXPECT_EQ(box.Read(), 2);
-    EXPECT_EQ(box.m_strSubkey, "Another\\2.0");
+    EXPECT_STREQ(box.m_strSubkey, "Another\\2.0");
     WriteBytes(Isolated().binDir + "boxa.id", "not a box file\r\n");
     EXPECT_EQ(box.Read(), 0);
     EXPECT_EQ(box.m_bRead, 0);

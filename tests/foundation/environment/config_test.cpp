@@ -77,7 +77,7 @@ TEST_F(Config, NotLocatedGivesItsMessageAndAnEmptyFolder)
 TEST_F(Config, ALongSubkeyIsNoKey)
 {
     WBoxID box;
-    box.m_strSubkey = std::string(400, 'k');
+    box.m_strSubkey = CString('k', 400);
     char value[MAX_PATH] = "untouched";
     char key[MAX_PATH];
     EXPECT_EQ(box.GetConfigDir(value, key), 0);
