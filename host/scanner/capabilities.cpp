@@ -419,7 +419,12 @@ TW_UINT16 SetCapabilityValue(Source& source, TW_UINT16 cap, double value)
     switch (cap)
     {
     case CAP_FEEDERENABLED:
-        c.feederEnabled = item != 0;
+        // The other paper source has its own size: the frame becomes all of it.
+        if (c.feederEnabled != (item != 0))
+        {
+            c.feederEnabled = item != 0;
+            source.frame = FullFrame(source);
+        }
         break;
     case CAP_INDICATORS:
         c.indicators = item != 0;

@@ -301,7 +301,10 @@ TW_UINT16 Dispatch(Source& source, pTW_IDENTITY origin, TW_UINT32 dg, TW_UINT16 
     {
         const TW_UINT16 condition = source.settings.fault.condition;
         if (condition != TWCC_SUCCESS)
-            return Fail(source, condition);
+        {
+            const bool transfer = dat == DAT_IMAGEMEMXFER || dat == DAT_IMAGENATIVEXFER || dat == DAT_IMAGEFILEXFER;
+            return transfer ? FailTransfer(source, condition) : Fail(source, condition);
+        }
         source.nonsense = source.settings.fault.nonsense;
     }
     const TW_UINT16 rc = triplet->handle(source, origin, msg, data);

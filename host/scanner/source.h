@@ -125,6 +125,10 @@ TW_UINT16 MemoryTransfer(Source& source, TW_IMAGEMEMXFER& strip);
 TW_UINT16 NativeTransfer(Source& source, TW_HANDLE& dib);
 TW_UINT16 FileTransfer(Source& source);
 TW_UINT16 Palette8(Source& source, TW_PALETTE8& palette);
+// A failed image call leaves the image to be sent again from its start, in state 6.
+TW_UINT16 FailTransfer(Source& source, TW_UINT16 condition);
+// The whole bed, or the whole feeder when it is enabled.
+Frame FullFrame(const Source& source);
 
 // Device-independent bitmaps of the image in progress (dib.cpp).
 std::vector<uint8_t> BuildDib(const ImageJob& job);

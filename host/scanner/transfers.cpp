@@ -101,11 +101,6 @@ void FrameToLayout(const Source& source, const Frame& frame, TW_IMAGELAYOUT& lay
     layout.FrameNumber = 1;
 }
 
-Frame FullFrame(const Source& source)
-{
-    return Frame{0, 0, PhysicalWidth(source), PhysicalHeight(source)};
-}
-
 TW_UINT16 SetLayout(Source& source, const TW_IMAGELAYOUT& layout)
 {
     const CapabilityValues& c = source.caps;
@@ -159,7 +154,8 @@ void StripRow(const ImageJob& job, int row, std::vector<Rgb>& colours, uint8_t* 
         PackRow(job.format, colours.data(), job.rect.width, out);
 }
 
-// A failed image call leaves the image to be sent again from its start, in state 6.
+} // namespace
+
 TW_UINT16 FailTransfer(Source& source, TW_UINT16 condition)
 {
     source.job.plane = 0;
@@ -168,7 +164,10 @@ TW_UINT16 FailTransfer(Source& source, TW_UINT16 condition)
     return Fail(source, condition);
 }
 
-} // namespace
+Frame FullFrame(const Source& source)
+{
+    return Frame{0, 0, PhysicalWidth(source), PhysicalHeight(source)};
+}
 
 void ResetTransfers(Source& source)
 {
