@@ -169,9 +169,17 @@ TW_UINT16 OnIdentity(Source& source, pTW_IDENTITY origin, TW_UINT16 msg, TW_MEMR
     }
 }
 
-TW_UINT16 OnCapability(Source& source, pTW_IDENTITY, TW_UINT16 msg, TW_MEMREF data)
+// Adapters from DS_Entry's arguments to the topic functions, which take the record the call names.
+template <typename T, TW_UINT16 (*Handle)(Source&, T&)>
+TW_UINT16 On(Source& source, pTW_IDENTITY, TW_UINT16, TW_MEMREF data)
 {
-    return Capability(source, msg, Data<TW_CAPABILITY>(data));
+    return Handle(source, Data<T>(data));
+}
+
+template <typename T, TW_UINT16 (*Handle)(Source&, TW_UINT16, T&)>
+TW_UINT16 OnMsg(Source& source, pTW_IDENTITY, TW_UINT16 msg, TW_MEMREF data)
+{
+    return Handle(source, msg, Data<T>(data));
 }
 
 TW_UINT16 OnUserInterface(Source& source, pTW_IDENTITY, TW_UINT16 msg, TW_MEMREF data)
@@ -179,60 +187,23 @@ TW_UINT16 OnUserInterface(Source& source, pTW_IDENTITY, TW_UINT16 msg, TW_MEMREF
     return msg == MSG_ENABLEDS ? EnableSource(source, Data<TW_USERINTERFACE>(data)) : DisableSource(source);
 }
 
-TW_UINT16 OnEvent(Source& source, pTW_IDENTITY, TW_UINT16, TW_MEMREF data)
-{
-    return ProcessEvent(source, Data<TW_EVENT>(data));
-}
-
-TW_UINT16 OnStatus(Source& source, pTW_IDENTITY, TW_UINT16, TW_MEMREF data)
-{
-    return Status(source, Data<TW_STATUS>(data));
-}
-
-TW_UINT16 OnPending(Source& source, pTW_IDENTITY, TW_UINT16 msg, TW_MEMREF data)
-{
-    return PendingTransfers(source, msg, Data<TW_PENDINGXFERS>(data));
-}
-
-TW_UINT16 OnSetupMemory(Source& source, pTW_IDENTITY, TW_UINT16, TW_MEMREF data)
-{
-    return SetupMemoryTransfer(source, Data<TW_SETUPMEMXFER>(data));
-}
-
-TW_UINT16 OnSetupFile(Source& source, pTW_IDENTITY, TW_UINT16 msg, TW_MEMREF data)
-{
-    return SetupFileTransfer(source, msg, Data<TW_SETUPFILEXFER>(data));
-}
-
-TW_UINT16 OnImageInfo(Source& source, pTW_IDENTITY, TW_UINT16, TW_MEMREF data)
-{
-    return ImageInfo(source, Data<TW_IMAGEINFO>(data));
-}
-
-TW_UINT16 OnImageLayout(Source& source, pTW_IDENTITY, TW_UINT16 msg, TW_MEMREF data)
-{
-    return ImageLayout(source, msg, Data<TW_IMAGELAYOUT>(data));
-}
-
-TW_UINT16 OnMemoryTransfer(Source& source, pTW_IDENTITY, TW_UINT16, TW_MEMREF data)
-{
-    return MemoryTransfer(source, Data<TW_IMAGEMEMXFER>(data));
-}
-
-TW_UINT16 OnNativeTransfer(Source& source, pTW_IDENTITY, TW_UINT16, TW_MEMREF data)
-{
-    return NativeTransfer(source, Data<TW_HANDLE>(data));
-}
-
+// The file transfer's data pointer is null: the file was named by DAT_SETUPFILEXFER.
 TW_UINT16 OnFileTransfer(Source& source, pTW_IDENTITY, TW_UINT16, TW_MEMREF)
 {
     return FileTransfer(source);
 }
 
-TW_UINT16 OnPalette(Source& source, pTW_IDENTITY, TW_UINT16, TW_MEMREF data)
-{
-    return Palette8(source, Data<TW_PALETTE8>(data));
-}
+constexpr auto OnCapability = OnMsg<TW_CAPABILITY, Capability>;
+constexpr auto OnPending = OnMsg<TW_PENDINGXFERS, PendingTransfers>;
+constexpr auto OnSetupFile = OnMsg<TW_SETUPFILEXFER, SetupFileTransfer>;
+constexpr auto OnImageLayout = OnMsg<TW_IMAGELAYOUT, ImageLayout>;
+constexpr auto OnEvent = On<TW_EVENT, ProcessEvent>;
+constexpr auto OnStatus = On<TW_STATUS, Status>;
+constexpr auto OnSetupMemory = On<TW_SETUPMEMXFER, SetupMemoryTransfer>;
+constexpr auto OnImageInfo = On<TW_IMAGEINFO, ImageInfo>;
+constexpr auto OnMemoryTransfer = On<TW_IMAGEMEMXFER, MemoryTransfer>;
+constexpr auto OnNativeTransfer = On<TW_HANDLE, NativeTransfer>;
+constexpr auto OnPalette = On<TW_PALETTE8, Palette8>;
 
 constexpr Triplet kTriplets[] = {
     {DG_CONTROL, DAT_IDENTITY, MSG_GET, 3, 7, OnIdentity},
@@ -287,7 +258,7 @@ TW_UINT16 Dispatch(Source& source, pTW_IDENTITY origin, TW_UINT32 dg, TW_UINT16 
             triplet = &t;
     if (!triplet)
         return Fail(source, TWCC_BADPROTOCOL);
-    if (!data)
+    if (!data && triplet->handle != OnFileTransfer)
         return Fail(source, TWCC_BADVALUE);
     if (source.state < triplet->minState || source.state > triplet->maxState)
         return Fail(source, TWCC_SEQERROR);

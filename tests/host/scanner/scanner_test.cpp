@@ -301,7 +301,7 @@ TEST_F(ScannerTest, FileTransferWritesTheBmpThatWasAskedFor)
     setup.Format = TWFF_BMP;
     ASSERT_EQ(client.Source(DG_CONTROL, DAT_SETUPFILEXFER, MSG_SET, &setup), TWRC_SUCCESS);
     EnableUntilReady();
-    ASSERT_EQ(client.Source(DG_IMAGE, DAT_IMAGEFILEXFER, MSG_GET, &setup), TWRC_XFERDONE);
+    ASSERT_EQ(client.Source(DG_IMAGE, DAT_IMAGEFILEXFER, MSG_GET, nullptr), TWRC_XFERDONE);
 
     vscan::PictureFile picture;
     ASSERT_TRUE(vscan::ReadPictureFile(path, picture));
@@ -576,24 +576,21 @@ TEST_F(ScannerTest, AChosenCallAnswersNonsense)
     }
 }
 
-HWND FindScanDialog(HWND owner)
+BOOL CALLBACK FindVisibleScanDialog(HWND window, LPARAM found)
 {
-    struct Search
-    {
-        HWND owner;
-        HWND found;
-    } search{owner, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM param) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(param);
-            char title[64] = "";
-            GetWindowTextA(window, title, sizeof title);
-            if (std::string(title) == "Virtual Scanner" && IsWindowVisible(window))
-                s->found = window;
-            return s->found == nullptr;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    char title[64] = "";
+    GetWindowTextA(window, title, sizeof title);
+    if (std::string(title) != "Virtual Scanner" || !IsWindowVisible(window))
+        return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+HWND FindScanDialog()
+{
+    HWND found = nullptr;
+    EnumWindows(FindVisibleScanDialog, reinterpret_cast<LPARAM>(&found));
+    return found;
 }
 
 TEST_F(ScannerTest, ItsOwnDialogScansAndAsksToBeClosed)
@@ -602,7 +599,7 @@ TEST_F(ScannerTest, ItsOwnDialogScansAndAsksToBeClosed)
     SetScan(TWSX_MEMORY, TWPT_RGB, 300, 300);
     ShowWindow(client.Window(), SW_SHOW);
     ASSERT_EQ(client.Enable(true), TWRC_SUCCESS);
-    HWND dialog = FindScanDialog(client.Window());
+    HWND dialog = FindScanDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(client.WaitForSource(300), MSG_NULL); // nothing happens until the user scans
     if (const char* pause = std::getenv("VSCANNER_TEST_PAUSE"))
