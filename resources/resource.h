@@ -40,6 +40,25 @@
 // ---------------------------------------------------------------------------------------------------
 // Scanner engine: configuration, errors, TWAIN, profiler.
 // ---------------------------------------------------------------------------------------------------
+// Scanner error messages (historic numbers).
+#define IDS_SCANERR_GENERAL 27510
+#define IDS_NEW_SETTING_SUFFIX 27511
+#define IDS_SCANERR_NO_PROTOCOL 27515
+#define IDS_SCANERR_NO_SETTING 27516
+#define IDS_SCANERR_NOT_INSTALLED 27517
+#define IDS_SCANERR_TRANSFER 27519
+#define IDS_SCANERR_TRANSFER_8 27520
+#define IDS_SCANERR_TRANSFER_9 27521
+#define IDS_SCANERR_SETUP 27522
+#define IDS_SCANERR_TRANSFER_15 27523
+#define IDS_SCANERR_PIXEL_TYPE 27524
+#define IDS_SCANERR_BIT_DEPTH 27525
+#define IDS_SCANERR_OPEN_SOURCE 27526
+#define IDS_SCANERR_NEGOTIATE 27528
+// The colour profile name that means "no profile"; the controller's string 17969 has the same text.
+#define IDS_DEFAULT_COLOR_PROFILE 27530
+// Text of the status dialog while a scan runs.
+#define IDS_SCAN_STATUS 18001
 // (end of engine)
 
 
