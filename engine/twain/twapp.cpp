@@ -278,19 +278,16 @@ BOOL CHalvoScanner::EnsureCapabilities()
     return TRUE;
 }
 
-TW_UINT32 CHalvoScanner::ChoosePixelType(TW_UINT32 value)
+TW_UINT32 ChoosePixelTypeIn(const CLongArray& list, TW_UINT32 value)
 {
-    const CLongArray& list = CurrentPixelTypes();
     for (long type : list)
         if (static_cast<TW_UINT32>(type) == value)
             return value;
     return static_cast<TW_UINT32>(list.back());
 }
 
-float CHalvoScanner::NearestResolution(float value)
+float NearestResolutionIn(const CFloatArray& list, float value)
 {
-    const int index = ResolutionIndex(CurrentPixelTypeSlot());
-    const CFloatArray& list = m_Resolutions[index];
     if (list.size() == 1)
         return list[0];
     const bool ascending = list[1] > list[0];
@@ -303,6 +300,16 @@ float CHalvoScanner::NearestResolution(float value)
     }
     // Beyond every entry in either direction: the list's far end.
     return list.back();
+}
+
+TW_UINT32 CHalvoScanner::ChoosePixelType(TW_UINT32 value)
+{
+    return ChoosePixelTypeIn(CurrentPixelTypes(), value);
+}
+
+float CHalvoScanner::NearestResolution(float value)
+{
+    return NearestResolutionIn(m_Resolutions[ResolutionIndex(CurrentPixelTypeSlot())], value);
 }
 
 void CHalvoScanner::ApplyRequests()

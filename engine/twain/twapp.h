@@ -25,6 +25,12 @@ enum AppError : int
 // every open).
 bool SameSource(const TW_IDENTITY& a, const TW_IDENTITY& b);
 
+// The supported resolution nearest to a value: an equal entry, else the next one in the list's direction,
+// else the list's last entry. The list must not be empty.
+float NearestResolutionIn(const CFloatArray& list, float value);
+// The value when the list holds it, else the list's last entry. The list must not be empty.
+TW_UINT32 ChoosePixelTypeIn(const CLongArray& list, TW_UINT32 value);
+
 class CTwainSimpleApp
 {
 public:
