@@ -41,3 +41,20 @@ bool CImageObject::OwnsTransferBuffer(const void* buffer, TW_UINT32 length) cons
 {
     return m_hTransfer && buffer == static_cast<const void*>(m_hTransfer) && length <= m_TransferSize;
 }
+
+int ImageKindOfPixelType(long pixelType)
+{
+    switch (pixelType)
+    {
+    case TWPT_BW:
+        return SCANKIND_BW;
+    case TWPT_GRAY:
+        return SCANKIND_GREY;
+    case TWPT_RGB:
+        return SCANKIND_COLOR;
+    case TWPT_PALETTE:
+        return SCANKIND_PALETTE;
+    default:
+        return 0;
+    }
+}

@@ -39,6 +39,9 @@ enum ScanImageKind : int
     SCANKIND_PALETTE = 6,
 };
 
+// The image kind of a TWAIN pixel type; 0 for pixel types that have none.
+int ImageKindOfPixelType(long pixelType);
+
 struct ImageDescription
 {
     double xResolution = 0; // dots per inch

@@ -90,23 +90,6 @@ bool CTWAINProtocol::Usable()
     return m_pApp && m_pApp->IsSourceUsable();
 }
 
-int CTWAINProtocol::ImageKindOfPixelType(long pixelType)
-{
-    switch (pixelType)
-    {
-    case TWPT_BW:
-        return SCANKIND_BW;
-    case TWPT_GRAY:
-        return SCANKIND_GREY;
-    case TWPT_RGB:
-        return SCANKIND_COLOR;
-    case TWPT_PALETTE:
-        return SCANKIND_PALETTE;
-    default:
-        return 0;
-    }
-}
-
 bool CTWAINProtocol::PixelTypeOfImageKind(int kind, int bitDepth, TW_UINT32& pixelType)
 {
     struct KindDepth
@@ -192,7 +175,7 @@ BOOL CTWAINProtocol::GetImageTypes(CDWordArray& types)
         return FALSE;
     if (!list.empty())
     {
-        const int kind = ImageKindOfPixelType(list.front());
+        const int kind = ::ImageKindOfPixelType(list.front());
         if (kind)
             types.Add(static_cast<DWORD>(kind));
     }

@@ -119,7 +119,6 @@ public:
     CTWAINGlueApp* GetApp() const { return m_pApp.get(); }
 
     // Pixel types and image kinds at this interface.
-    static int ImageKindOfPixelType(long pixelType);
     static bool PixelTypeOfImageKind(int kind, int bitDepth, TW_UINT32& pixelType);
 
 private:

@@ -35,23 +35,6 @@ constexpr TransferErrorMap kTransferErrors[] = {
     {XFERERR_NO_FILEXFER, SCANERR_GENERAL},
 };
 
-int KindOfPixelType(TW_INT16 pixelType)
-{
-    switch (pixelType)
-    {
-    case TWPT_BW:
-        return SCANKIND_BW;
-    case TWPT_GRAY:
-        return SCANKIND_GREY;
-    case TWPT_RGB:
-        return SCANKIND_COLOR;
-    case TWPT_PALETTE:
-        return SCANKIND_PALETTE;
-    default:
-        return 0;
-    }
-}
-
 } // namespace
 
 CTWAINGlueImage::CTWAINGlueImage(CProtocolErrorObject* error) : m_pError(error) {}
@@ -222,7 +205,7 @@ BOOL CTWAINGlueImage::PrepareStripBuffer(TW_IMAGEMEMXFER& transfer)
         m_Description.bitsPerSample = m_Info.BitsPerSample[0];
         m_Description.bitsPerPixel = m_Info.BitsPerPixel;
         m_Description.planar = m_Info.Planar;
-        m_Description.imageKind = KindOfPixelType(m_Info.PixelType);
+        m_Description.imageKind = ImageKindOfPixelType(m_Info.PixelType);
         QVX_ASSERT(m_Description.imageKind != 0);
 
         ImagePalette palette;

@@ -536,66 +536,55 @@ bool ExpandRangeToFloats(const TW_RANGE& range, CFloatArray& out)
     return true;
 }
 
-bool CContainerLongArray::FromRange(const CTwainRange& range)
+namespace
 {
-    return ExpandRangeToLongs(range.Range(), m_Values);
+
+bool ItemToValue(const void* item, TW_UINT16 type, long& value, size_t size)
+{
+    return ItemToLong(item, type, value, size) != FALSE;
 }
 
-bool CContainerLongArray::FromList(const CTwainMultiContainer& list)
+bool ItemToValue(const void* item, TW_UINT16 type, float& value, size_t size)
 {
-    return ReadList(list, m_Values, [](const void* item, TW_UINT16 type, long& value, size_t size) {
-        return ItemToLong(item, type, value, size) != FALSE;
+    return ItemToFloat(item, type, value, size) != FALSE;
+}
+
+bool ExpandRange(const TW_RANGE& range, CLongArray& out)
+{
+    return ExpandRangeToLongs(range, out);
+}
+
+bool ExpandRange(const TW_RANGE& range, CFloatArray& out)
+{
+    return ExpandRangeToFloats(range, out);
+}
+
+} // namespace
+
+template <typename Item>
+bool CContainerList<Item>::FromRange(const CTwainRange& range)
+{
+    return ExpandRange(range.Range(), m_Values);
+}
+
+template <typename Item>
+bool CContainerList<Item>::FromList(const CTwainMultiContainer& list)
+{
+    return ReadList(list, m_Values, [](const void* item, TW_UINT16 type, Item& value, size_t size) {
+        return ItemToValue(item, type, value, size);
     });
 }
 
-bool CContainerLongArray::FromArray(const CTwainArray& array)
-{
-    return FromList(array);
-}
-
-bool CContainerLongArray::FromEnumeration(const CTwainEnumeration& enumeration)
-{
-    return FromList(enumeration);
-}
-
-bool CContainerLongArray::FromOneValue(const CTwainOneValue& value)
+template <typename Item>
+bool CContainerList<Item>::FromOneValue(const CTwainOneValue& value)
 {
     m_Values.clear();
-    long item = 0;
-    if (!ItemToLong(value.ItemAddress(), value.ItemType(), item, value.ItemBytes()))
+    Item item{};
+    if (!ItemToValue(value.ItemAddress(), value.ItemType(), item, value.ItemBytes()))
         return false;
     m_Values.push_back(item);
     return true;
 }
 
-bool CContainerFloatArray::FromRange(const CTwainRange& range)
-{
-    return ExpandRangeToFloats(range.Range(), m_Values);
-}
-
-bool CContainerFloatArray::FromList(const CTwainMultiContainer& list)
-{
-    return ReadList(list, m_Values, [](const void* item, TW_UINT16 type, float& value, size_t size) {
-        return ItemToFloat(item, type, value, size) != FALSE;
-    });
-}
-
-bool CContainerFloatArray::FromArray(const CTwainArray& array)
-{
-    return FromList(array);
-}
-
-bool CContainerFloatArray::FromEnumeration(const CTwainEnumeration& enumeration)
-{
-    return FromList(enumeration);
-}
-
-bool CContainerFloatArray::FromOneValue(const CTwainOneValue& value)
-{
-    m_Values.clear();
-    float item = 0;
-    if (!ItemToFloat(value.ItemAddress(), value.ItemType(), item, value.ItemBytes()))
-        return false;
-    m_Values.push_back(item);
-    return true;
-}
+template class CContainerList<long>;
+template class CContainerList<float>;

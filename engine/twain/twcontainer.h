@@ -175,30 +175,26 @@ protected:
 };
 
 // List crackers: every item of an array or enumeration, a range expanded; cracking replaces the old list.
-class CContainerLongArray : public CContainerCracker
+template <typename Item>
+class CContainerList : public CContainerCracker
 {
 public:
-    CLongArray m_Values;
+    std::vector<Item> m_Values;
 
 protected:
     bool FromRange(const CTwainRange& range) override;
-    bool FromArray(const CTwainArray& array) override;
+    bool FromArray(const CTwainArray& array) override { return FromList(array); }
     bool FromOneValue(const CTwainOneValue& value) override;
-    bool FromEnumeration(const CTwainEnumeration& enumeration) override;
+    bool FromEnumeration(const CTwainEnumeration& enumeration) override { return FromList(enumeration); }
     bool FromList(const CTwainMultiContainer& list);
 };
 
-class CContainerFloatArray : public CContainerCracker
+class CContainerLongArray : public CContainerList<long>
 {
-public:
-    CFloatArray m_Values;
+};
 
-protected:
-    bool FromRange(const CTwainRange& range) override;
-    bool FromArray(const CTwainArray& array) override;
-    bool FromOneValue(const CTwainOneValue& value) override;
-    bool FromEnumeration(const CTwainEnumeration& enumeration) override;
-    bool FromList(const CTwainMultiContainer& list);
+class CContainerFloatArray : public CContainerList<float>
+{
 };
 
 // Range expansion, apart for tests: false when the range is too large to hold.

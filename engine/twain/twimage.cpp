@@ -33,6 +33,16 @@ private:
     int m_Previous;
 };
 
+// The screen's resolution in pixels per metre, for images that come without one.
+long ScreenPelsPerMeter()
+{
+    HDC screen = GetDC(nullptr);
+    const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
+    if (screen)
+        ReleaseDC(nullptr, screen);
+    return static_cast<long>(dpi * kPelsPerMeterPerInch);
+}
+
 } // namespace
 
 void RememberQuitMessage(int exitCode)
@@ -390,11 +400,7 @@ void CTwainImageAcquire::FixDibResolution(HANDLE dib)
         }
         else
         {
-            HDC screen = GetDC(nullptr);
-            int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
-            if (screen)
-                ReleaseDC(nullptr, screen);
-            x = y = static_cast<long>(dpi * kPelsPerMeterPerInch);
+            x = y = ScreenPelsPerMeter();
         }
     }
     header->biXPelsPerMeter = x;
@@ -416,13 +422,7 @@ void CTwainImageAcquire::FixBmpResolution(const char* path)
         long y = 0;
         ResolutionPelsPerMeter(x, y);
         if (x == 0 || y == 0)
-        {
-            HDC screen = GetDC(nullptr);
-            int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
-            if (screen)
-                ReleaseDC(nullptr, screen);
-            x = y = static_cast<long>(dpi * kPelsPerMeterPerInch);
-        }
+            x = y = ScreenPelsPerMeter();
         bool changed = false;
         if (info.biXPelsPerMeter == 0)
         {

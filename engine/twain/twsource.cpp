@@ -222,13 +222,23 @@ BOOL CTwDataSource::SetCapability(TW_UINT16 cap, CTwainOneValue& value)
     return m_Dsm.Call(DG_CONTROL, DAT_CAPABILITY, MSG_SET, &capability) == TWRC_SUCCESS;
 }
 
-BOOL CTwDataSource::GetCapLong(TW_UINT16 cap, TW_UINT16 msg, long& value)
+namespace
+{
+
+// Reads a capability into a cracker; false when the call or the container fails.
+template <typename Cracker>
+bool ReadCapability(CTwDataSource& source, TW_UINT16 cap, TW_UINT16 msg, Cracker& cracker)
 {
     CTwainContainerHolder holder;
-    if (!GetCapability(holder, cap, msg))
-        return FALSE;
+    return source.GetCapability(holder, cap, msg) && cracker.Crack(holder.Get());
+}
+
+} // namespace
+
+BOOL CTwDataSource::GetCapLong(TW_UINT16 cap, TW_UINT16 msg, long& value)
+{
     CContainerLong cracker(CRACK_CURRENT);
-    if (!cracker.Crack(holder.Get()))
+    if (!ReadCapability(*this, cap, msg, cracker))
         return FALSE;
     value = cracker.m_Value;
     return TRUE;
@@ -236,11 +246,8 @@ BOOL CTwDataSource::GetCapLong(TW_UINT16 cap, TW_UINT16 msg, long& value)
 
 BOOL CTwDataSource::GetCapFloat(TW_UINT16 cap, TW_UINT16 msg, float& value)
 {
-    CTwainContainerHolder holder;
-    if (!GetCapability(holder, cap, msg))
-        return FALSE;
     CContainerFloat cracker(CRACK_CURRENT);
-    if (!cracker.Crack(holder.Get()))
+    if (!ReadCapability(*this, cap, msg, cracker))
         return FALSE;
     value = cracker.m_Value;
     return TRUE;
@@ -248,11 +255,8 @@ BOOL CTwDataSource::GetCapFloat(TW_UINT16 cap, TW_UINT16 msg, float& value)
 
 BOOL CTwDataSource::GetCapLongs(TW_UINT16 cap, TW_UINT16 msg, CLongArray& values)
 {
-    CTwainContainerHolder holder;
-    if (!GetCapability(holder, cap, msg))
-        return FALSE;
     CContainerLongArray cracker;
-    if (!cracker.Crack(holder.Get()))
+    if (!ReadCapability(*this, cap, msg, cracker))
         return FALSE;
     values = std::move(cracker.m_Values);
     return TRUE;
@@ -260,11 +264,8 @@ BOOL CTwDataSource::GetCapLongs(TW_UINT16 cap, TW_UINT16 msg, CLongArray& values
 
 BOOL CTwDataSource::GetCapFloats(TW_UINT16 cap, TW_UINT16 msg, CFloatArray& values)
 {
-    CTwainContainerHolder holder;
-    if (!GetCapability(holder, cap, msg))
-        return FALSE;
     CContainerFloatArray cracker;
-    if (!cracker.Crack(holder.Get()))
+    if (!ReadCapability(*this, cap, msg, cracker))
         return FALSE;
     values = std::move(cracker.m_Values);
     return TRUE;
