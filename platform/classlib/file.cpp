@@ -1,6 +1,8 @@
 // CFile: a Win32 file handle whose failures throw CFileException.
 #include <classlib/classlib.h>
 
+#include <classlib/filename.h>
+
 IMPLEMENT_DYNAMIC(CFile, CObject)
 
 const HANDLE CFile::hFileNull = INVALID_HANDLE_VALUE;
@@ -22,7 +24,7 @@ CFile::~CFile()
         Abort();
 }
 
-static LPCTSTR FileNamePart(LPCTSTR lpszPath)
+LPCTSTR FileNamePart(LPCTSTR lpszPath)
 {
     LPCTSTR lpszName = lpszPath;
     for (LPCTSTR p = lpszPath; *p != '\0'; p++)
@@ -38,11 +40,15 @@ CString CFile::GetFileName() const
     return FileNamePart(m_strFileName);
 }
 
+CString FileTitleOf(const CString& strName)
+{
+    int nDot = strName.ReverseFind('.');
+    return nDot > 0 ? strName.Left(nDot) : strName;
+}
+
 CString CFile::GetFileTitle() const
 {
-    CString strTitle = GetFileName();
-    int nDot = strTitle.ReverseFind('.');
-    return nDot > 0 ? strTitle.Left(nDot) : strTitle;
+    return FileTitleOf(GetFileName());
 }
 
 CString CFile::GetFilePath() const

@@ -1,6 +1,8 @@
 // CFileFind: FindFirstFile and FindNextFile, one entry ahead so that FindNextFile can say "last".
 #include <classlib/classlib.h>
 
+#include <classlib/filename.h>
+
 #include <utility>
 
 IMPLEMENT_DYNAMIC(CFileFind, CObject)
@@ -86,9 +88,7 @@ CString CFileFind::GetFilePath() const
 
 CString CFileFind::GetFileTitle() const
 {
-    CString strName = GetFileName();
-    int nDot = strName.ReverseFind('.');
-    return nDot > 0 ? strName.Left(nDot) : strName;
+    return FileTitleOf(GetFileName());
 }
 
 CString CFileFind::GetRoot() const
