@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <tchar.h>
+
 #include <classlib/export.h>
 
 #ifndef AFXAPI
@@ -39,6 +41,9 @@ CLASSLIB_API void AFXAPI AfxAssertValidObject(const CObject* pOb, LPCSTR lpszFil
 #define TRACE1(sz, p1) AfxTrace(sz, p1)
 #define TRACE2(sz, p1, p2) AfxTrace(sz, p1, p2)
 #define TRACE3(sz, p1, p2, p3) AfxTrace(sz, p1, p2, p3)
+#define AfxDebugBreak() ::DebugBreak()
+// Allocations are not tracked per source line: DEBUG_NEW is plain new.
+#define DEBUG_NEW new
 #define UNUSED(x) ((void)(x))
 #define UNUSED_ALWAYS(x) ((void)(x))
 

@@ -694,3 +694,21 @@ void AFXAPI AfxFormatString2(CString& rString, UINT nIDS, LPCTSTR lpsz1, LPCTSTR
     LPCTSTR rglpsz[2] = {lpsz1, lpsz2};
     AfxFormatStrings(rString, strFormat, rglpsz, 2);
 }
+
+BOOL AFXAPI AfxExtractSubString(CString& rString, LPCTSTR lpszFullString, int iSubString, TCHAR chSep)
+{
+    rString.Empty();
+    if (lpszFullString == nullptr || iSubString < 0)
+        return FALSE;
+    for (; iSubString > 0; iSubString--)
+    {
+        lpszFullString = strchr(lpszFullString, chSep);
+        if (lpszFullString == nullptr)
+            return FALSE;
+        lpszFullString++;
+    }
+    LPCTSTR lpchEnd = strchr(lpszFullString, chSep);
+    int nLen = lpchEnd ? (int)(lpchEnd - lpszFullString) : SafeLength(lpszFullString);
+    rString = CString(lpszFullString, nLen);
+    return TRUE;
+}

@@ -195,3 +195,8 @@ CLASSLIB_API int AFXAPI AfxLoadString(UINT nIDS, LPTSTR lpszBuf, UINT nMaxBuf = 
 CLASSLIB_API void AFXAPI AfxFormatString1(CString& rString, UINT nIDS, LPCTSTR lpsz1);
 CLASSLIB_API void AFXAPI AfxFormatString2(CString& rString, UINT nIDS, LPCTSTR lpsz1, LPCTSTR lpsz2);
 CLASSLIB_API void AFXAPI AfxFormatStrings(CString& rString, LPCTSTR lpszFormat, LPCTSTR const* rglpsz, int nString);
+
+// Copies the iSubString-th field of lpszFullString, fields being separated by chSep; FALSE (and an empty
+// text) when there are fewer fields.
+CLASSLIB_API BOOL AFXAPI AfxExtractSubString(CString& rString, LPCTSTR lpszFullString, int iSubString,
+                                             TCHAR chSep = '\n');

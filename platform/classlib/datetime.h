@@ -6,6 +6,11 @@
 
 #include <classlib/cstring.h>
 
+// The Win16 name would turn CTime::GetCurrentTime into GetTickCount.
+#ifdef GetCurrentTime
+#undef GetCurrentTime
+#endif
+
 class CLASSLIB_API CTimeSpan
 {
 public:

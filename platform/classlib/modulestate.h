@@ -22,6 +22,17 @@ struct CLASSLIB_API AFX_MODULE_STATE
 
 CLASSLIB_API AFX_MODULE_STATE* AFXAPI AfxGetModuleState();
 #define AfxGetStaticModuleState AfxGetModuleState
+// There is one state for the process, so switching states has nothing to do.
+#define AFX_MANAGE_STATE(pModuleState) ((void)(pModuleState))
+
+inline HINSTANCE AFXAPI AfxLoadLibrary(LPCTSTR lpszModuleName)
+{
+    return ::LoadLibraryA(lpszModuleName);
+}
+inline BOOL AFXAPI AfxFreeLibrary(HINSTANCE hInstLib)
+{
+    return ::FreeLibrary(hInstLib);
+}
 
 CLASSLIB_API HINSTANCE AFXAPI AfxGetInstanceHandle();
 CLASSLIB_API HINSTANCE AFXAPI AfxGetResourceHandle();

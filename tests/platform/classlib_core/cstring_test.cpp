@@ -74,6 +74,13 @@ TEST(CStringTest, EditsInPlace)
     EXPECT_STREQ(s, "!rlleh");
     EXPECT_EQ(s.Replace("", "x"), 0);
 
+    CString field;
+    EXPECT_TRUE(AfxExtractSubString(field, "a\nbc\n", 1));
+    EXPECT_STREQ(field, "bc");
+    EXPECT_TRUE(AfxExtractSubString(field, "a\nbc\n", 2));
+    EXPECT_STREQ(field, "");
+    EXPECT_FALSE(AfxExtractSubString(field, "a;bc", 2, ';'));
+
     CString t = CString("a") + 'b' + "c" + CString("d");
     t += t; // appending itself
     EXPECT_STREQ(t, "abcdabcd");
