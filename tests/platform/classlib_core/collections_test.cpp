@@ -8,21 +8,13 @@
 
 namespace
 {
+// The elements in a row, walked from the head, or from the tail with bBackwards.
 template <class LIST>
-CString Joined(const LIST& list)
+CString Joined(const LIST& list, bool bBackwards = false)
 {
     CString s;
-    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;)
-        s += CString(list.GetNext(pos));
-    return s;
-}
-
-template <class LIST>
-CString JoinedBackwards(const LIST& list)
-{
-    CString s;
-    for (POSITION pos = list.GetTailPosition(); pos != nullptr;)
-        s += CString(list.GetPrev(pos));
+    for (POSITION pos = bBackwards ? list.GetTailPosition() : list.GetHeadPosition(); pos != nullptr;)
+        s += CString(bBackwards ? list.GetPrev(pos) : list.GetNext(pos));
     return s;
 }
 } // namespace
@@ -37,7 +29,7 @@ TEST(Collections, ListPositionsSurviveInsertAndRemove)
     list.InsertBefore(nullptr, "0"); // at the head
     list.InsertAfter(nullptr, "e");  // at the tail
     EXPECT_STREQ(Joined(list), "0abcde");
-    EXPECT_STREQ(JoinedBackwards(list), "edcba0");
+    EXPECT_STREQ(Joined(list, true), "edcba0");
 
     list.RemoveAt(posB);
     EXPECT_STREQ(list.GetAt(posD), "d");
