@@ -3,6 +3,7 @@
 #include "source.h"
 #include "vscanner_res.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace vscan
@@ -152,6 +153,30 @@ void Scan(HWND dialog, Source& source)
     SignalApplication(source, MSG_XFERREADY);
 }
 
+// Over the application's window, but whole on its screen.
+void CentreOverOwner(HWND dialog)
+{
+    RECT box;
+    GetWindowRect(dialog, &box);
+    HWND owner = GetWindow(dialog, GW_OWNER);
+    RECT area;
+    MONITORINFO monitor{sizeof monitor};
+    GetMonitorInfoA(MonitorFromWindow(owner ? owner : dialog, MONITOR_DEFAULTTONEAREST), &monitor);
+    area = monitor.rcWork;
+    RECT around = area;
+    if (owner)
+        GetWindowRect(owner, &around);
+    const int width = box.right - box.left;
+    const int height = box.bottom - box.top;
+    const int left = area.left;
+    const int top = area.top;
+    const int x =
+        std::clamp<int>((around.left + around.right - width) / 2, left, std::max<int>(left, area.right - width));
+    const int y =
+        std::clamp<int>((around.top + around.bottom - height) / 2, top, std::max<int>(top, area.bottom - height));
+    SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     Source& source = TheSource();
@@ -160,6 +185,7 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     case WM_INITDIALOG:
         FillControls(dialog, source);
         ShowFeederInfo(dialog, source);
+        CentreOverOwner(dialog);
         return TRUE;
     case WM_DRAWITEM:
         if (wParam == IDC_VS_PREVIEW)
