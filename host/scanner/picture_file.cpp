@@ -1,6 +1,7 @@
 // Reading the BMP file that the settings may lay on the bed in place of the drawing.
 #include "scene.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -75,8 +76,13 @@ bool ReadPictureFile(const std::string& path, PictureFile& picture)
     // Pels per metre to dots per inch; a file without them counts as 200 dots per inch.
     const double xppm = static_cast<int32_t>(U32(info + 24));
     const double yppm = static_cast<int32_t>(U32(info + 28));
-    picture.xdpi = xppm > 0 ? xppm * 0.0254 : 200.0;
-    picture.ydpi = yppm > 0 ? yppm * 0.0254 : 200.0;
+    // Whole pels per metre miss whole dots per inch by a little (3937 is 99.9998): take the whole number.
+    auto dpi = [](double ppm) {
+        const double exact = ppm * 0.0254;
+        return ppm <= 0 ? 200.0 : std::fabs(exact - std::round(exact)) < 0.05 ? std::round(exact) : exact;
+    };
+    picture.xdpi = dpi(xppm);
+    picture.ydpi = dpi(yppm);
     picture.pixels.resize(static_cast<size_t>(width) * height);
     for (int y = 0; y < height; ++y)
     {

@@ -114,8 +114,10 @@ TW_UINT16 SetLayout(Source& source, const TW_IMAGELAYOUT& layout)
     if (clipped.right <= clipped.left || clipped.bottom <= clipped.top)
         return Fail(source, TWCC_BADVALUE);
     source.frame = clipped;
-    const bool changed = clipped.left != frame.left || clipped.top != frame.top || clipped.right != frame.right ||
-                         clipped.bottom != frame.bottom;
+    // Fixed-point edges a hair outside the bed are taken as its edges without complaint.
+    constexpr double kTolerance = 0.01;
+    const bool changed = clipped.left - frame.left > kTolerance || clipped.top - frame.top > kTolerance ||
+                         frame.right - clipped.right > kTolerance || frame.bottom - clipped.bottom > kTolerance;
     return changed ? TWRC_CHECKSTATUS : TWRC_SUCCESS;
 }
 

@@ -322,18 +322,22 @@ TEST_F(ScannerTest, FeederGivesItsNumberedPagesInOrder)
     struct Case
     {
         const char* ini;
-        TW_UINT16 pendingAfter[3];
+        int xferCount;
+        std::vector<TW_UINT16> pendingAfter; // one entry per page transferred
+        int left;                            // pages still in the feeder afterwards
     };
-    for (const Case& c : {Case{"[Scanner]\nFeederPages=3\n", {2, 1, 0}},
-                          Case{"[Scanner]\nFeederPages=3\n[Habits]\nPendingCount=-1\n", {0xFFFF, 0xFFFF, 0}}})
+    const Case cases[] = {{"[Scanner]\nFeederPages=3\n", -1, {2, 1, 0}, 0},
+                          {"[Scanner]\nFeederPages=3\n[Habits]\nPendingCount=-1\n", -1, {0xFFFF, 0xFFFF, 0}, 0},
+                          {"[Scanner]\nFeederPages=3\n", 2, {1, 0}, 1}};
+    for (const Case& c : cases)
     {
-        SCOPED_TRACE(c.ini);
+        SCOPED_TRACE(testing::Message() << c.ini << c.xferCount);
         Open(c.ini);
-        SetScan(TWSX_MEMORY, TWPT_GRAY, 25 * 2, 25 * 2);
+        SetScan(TWSX_MEMORY, TWPT_GRAY, 50, 50);
         ASSERT_EQ(client.SetOne(CAP_FEEDERENABLED, TWTY_BOOL, 1), TWRC_SUCCESS);
-        ASSERT_EQ(client.SetOne(CAP_XFERCOUNT, TWTY_INT16, -1), TWRC_SUCCESS);
+        ASSERT_EQ(client.SetOne(CAP_XFERCOUNT, TWTY_INT16, c.xferCount), TWRC_SUCCESS);
         EnableUntilReady();
-        for (int page = 1; page <= 3; ++page)
+        for (int page = 1; page <= static_cast<int>(c.pendingAfter.size()); ++page)
         {
             SCOPED_TRACE(page);
             TW_IMAGELAYOUT layout{};
@@ -341,7 +345,7 @@ TEST_F(ScannerTest, FeederGivesItsNumberedPagesInOrder)
             EXPECT_EQ(layout.PageNumber, static_cast<TW_UINT32>(page));
             const MemoryImage image = client.MemoryTransfer(65536);
             ASSERT_EQ(image.result, TWRC_XFERDONE);
-            ASSERT_EQ(image.info.ImageWidth, 425);
+            ASSERT_EQ(image.info.ImageWidth, 425); // the feeder's 8.5 by 14 inches
             ASSERT_EQ(image.info.ImageLength, 700);
             vscan::Scene sheet;
             sheet.page = page;
@@ -354,17 +358,101 @@ TEST_F(ScannerTest, FeederGivesItsNumberedPagesInOrder)
             EXPECT_EQ(client.EndTransfer(pending), TWRC_SUCCESS);
             EXPECT_EQ(pending, c.pendingAfter[page - 1]);
         }
-        // The feeder is empty now: it says so, and refuses to be enabled again.
         ASSERT_EQ(client.Disable(), TWRC_SUCCESS);
         TW_CAPABILITY loaded;
         ASSERT_EQ(client.GetCapability(CAP_FEEDERLOADED, MSG_GETCURRENT, loaded), TWRC_SUCCESS);
-        EXPECT_EQ(static_cast<TW_ONEVALUE*>(GlobalLock(loaded.hContainer))->Item, 0u);
+        EXPECT_EQ(static_cast<TW_ONEVALUE*>(GlobalLock(loaded.hContainer))->Item, c.left > 0 ? 1u : 0u);
         GlobalUnlock(loaded.hContainer);
         GlobalFree(loaded.hContainer);
-        EXPECT_EQ(client.Enable(false), TWRC_FAILURE);
-        EXPECT_EQ(client.Condition(), TWCC_OPERATIONERROR);
+        if (c.left == 0)
+        {
+            // An empty feeder refuses to be enabled.
+            EXPECT_EQ(client.Enable(false), TWRC_FAILURE);
+            EXPECT_EQ(client.Condition(), TWCC_OPERATIONERROR);
+        }
         client.CloseAll();
     }
+}
+
+// A 24-bit BMP of 40 by 30 pixels at 100 dots per inch, with a colour for each pixel.
+vscan::Rgb PictureColour(int x, int y)
+{
+    return vscan::Rgb{static_cast<uint8_t>(x * 6), static_cast<uint8_t>(y * 8), static_cast<uint8_t>((x + y) * 3)};
+}
+
+void WritePicture(const std::string& path)
+{
+    constexpr int kWidth = 40;
+    constexpr int kHeight = 30;
+    constexpr int kRowBytes = kWidth * 3;
+    BITMAPFILEHEADER file{0x4D42, sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + kRowBytes * kHeight, 0, 0,
+                          sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
+    BITMAPINFOHEADER info{sizeof info, kWidth, kHeight, 1, 24, BI_RGB, kRowBytes * kHeight, 3937, 3937, 0, 0};
+    FILE* out = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    std::fwrite(&file, sizeof file, 1, out);
+    std::fwrite(&info, sizeof info, 1, out);
+    for (int y = kHeight - 1; y >= 0; --y)
+    {
+        for (int x = 0; x < kWidth; ++x)
+        {
+            const vscan::Rgb c = PictureColour(x, y);
+            const uint8_t bgr[3] = {c.b, c.g, c.r};
+            std::fwrite(bgr, 3, 1, out);
+        }
+    }
+    std::fclose(out);
+}
+
+TEST_F(ScannerTest, APictureFileLiesOnTheBedsCorner)
+{
+    const std::string path = TempPath("vscanner_picture.bmp");
+    WritePicture(path);
+    // At 40 dots per inch no pixel centre falls on an edge between the picture's pixels.
+    Open("[Scanner]\nPicture=" + path + "\nMinResolution=40\nResolutionStep=20\n");
+    for (double dpi : {100.0, 40.0})
+    {
+        SCOPED_TRACE(dpi);
+        SetScan(TWSX_MEMORY, TWPT_RGB, dpi, dpi);
+        ASSERT_EQ(client.SetFrame(0, 0, 0.5, 0.4), TWRC_SUCCESS);
+        EnableUntilReady();
+        const MemoryImage image = client.MemoryTransfer(1 << 20);
+        ASSERT_EQ(image.result, TWRC_XFERDONE);
+        const int width = image.info.ImageWidth;
+        int wrong = 0;
+        for (int y = 0; y < image.info.ImageLength; ++y)
+        {
+            for (int x = 0; x < width; ++x)
+            {
+                // Each pixel samples the picture at its centre; beyond the picture lies the white lid.
+                const int px = static_cast<int>((x + 0.5) * 100 / dpi);
+                const int py = static_cast<int>((y + 0.5) * 100 / dpi);
+                const vscan::Rgb expected = px < 40 && py < 30 ? PictureColour(px, py) : vscan::Rgb{255, 255, 255};
+                wrong += RowValue(&image.bytes[static_cast<size_t>(y) * width * 3], x, 24) !=
+                         ExpectedValue(TWPT_RGB, 24, false, expected);
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        TW_UINT16 pending = 9;
+        EXPECT_EQ(client.EndTransfer(pending), TWRC_SUCCESS);
+        ASSERT_EQ(client.Disable(), TWRC_SUCCESS);
+    }
+    client.CloseAll();
+    DeleteFileA(path.c_str());
+}
+
+TEST_F(ScannerTest, FramesOutsideTheBedAreClipped)
+{
+    Open();
+    EXPECT_EQ(client.SetFrame(-0.5, 0, 9, 12), TWRC_CHECKSTATUS);
+    TW_IMAGELAYOUT layout{};
+    ASSERT_EQ(client.Source(DG_IMAGE, DAT_IMAGELAYOUT, MSG_GET, &layout), TWRC_SUCCESS);
+    EXPECT_EQ(TwFix32ToDouble(layout.Frame.Left), 0);
+    EXPECT_NEAR(TwFix32ToDouble(layout.Frame.Right), 8.5, 1e-4);
+    EXPECT_NEAR(TwFix32ToDouble(layout.Frame.Bottom), 11.7, 1e-4);
+    EXPECT_EQ(client.SetFrame(0, 0, 8.5001, 11.7001), TWRC_SUCCESS); // a rounding error is no clipping
+    EXPECT_EQ(client.SetFrame(3, 3, 2, 4), TWRC_FAILURE);
+    EXPECT_EQ(client.Condition(), TWCC_BADVALUE);
 }
 
 TEST_F(ScannerTest, CallsInTheWrongStateAreRefused)
