@@ -33,6 +33,10 @@
 #define IDS_UNIT_NAME_LAST 20904
 // Help-id maps: custom resources of this type, named by their dialog's id.
 #define RT_HELPMAP 4096
+// Angle dial: its face and the two tips of its needle.
+#define IDI_DIAL_TIP 20496
+#define IDI_DIAL_TIP2 20497
+#define IDB_DIAL_FACE 20608
 // (end of foundation)
 
 

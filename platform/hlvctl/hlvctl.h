@@ -1,0 +1,4 @@
+// HLVCTL80.dll, everything in one include: the flat look and the control bases.
+#pragma once
+
+#include "hlvctl/flatlook.h"
