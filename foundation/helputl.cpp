@@ -1,8 +1,9 @@
 // Help-id maps and the WinHelp calls of WM_HELP and WM_CONTEXTMENU.
 #include "foundation/helputl.h"
 
-#include "foundation/rdlutils.h"
 #include "resource.h"
+
+#include <classlib/classlib.h>
 
 #include <cstring>
 
@@ -11,29 +12,21 @@ namespace
 constexpr DWORD kControlHelpBase = 0x20000;
 constexpr int kClassNameSize = 20;
 
-// The module whose maps the lookups read: the resource library, or the module a caller named.
-HMODULE g_lookupModule = nullptr;
-
-HMODULE LookupModule()
-{
-    return g_lookupModule ? g_lookupModule : GetResourceInstance();
-}
-
-// Makes a module the one that lookups read, for the life of a scope.
-class LookupModuleScope
+// Makes a module the class library's resource handle, where the lookups read the maps, for a scope.
+class ResourceHandleScope
 {
 public:
-    explicit LookupModuleScope(HMODULE module) : m_previous(g_lookupModule)
+    explicit ResourceHandleScope(HMODULE module) : m_previous(AfxGetResourceHandle())
     {
         if (module)
-            g_lookupModule = module;
+            AfxSetResourceHandle(module);
     }
-    ~LookupModuleScope() { g_lookupModule = m_previous; }
-    LookupModuleScope(const LookupModuleScope&) = delete;
-    LookupModuleScope& operator=(const LookupModuleScope&) = delete;
+    ~ResourceHandleScope() { AfxSetResourceHandle(m_previous); }
+    ResourceHandleScope(const ResourceHandleScope&) = delete;
+    ResourceHandleScope& operator=(const ResourceHandleScope&) = delete;
 
 private:
-    HMODULE m_previous;
+    HINSTANCE m_previous;
 };
 
 bool IsStaticLabel(HWND window)
@@ -66,7 +59,7 @@ BOOL HelpLookupCtrlId(int dialogId, HWND control, int selector, DWORD* helpId)
 {
     if (helpId)
         *helpId = 0;
-    const DWORD* map = HelpLoadIdMap(LookupModule(), dialogId);
+    const DWORD* map = HelpLoadIdMap(AfxGetResourceHandle(), dialogId);
     if (!map || !helpId)
         return FALSE;
     DWORD key = static_cast<DWORD>(GetDlgCtrlID(control)) + (static_cast<DWORD>(selector) << 16);
@@ -97,7 +90,7 @@ BOOL HelpOnWmHelp(HMODULE module, const char* helpFile, int, const HELPINFO* inf
     {
         if (dialogId == 0)
             return FALSE;
-        LookupModuleScope scope(module);
+        ResourceHandleScope scope(module);
         HWND dialog = GetParent(item);
         if (!HelpLookupCtrlId(dialogId, item, 0, &helpId))
         {

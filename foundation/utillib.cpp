@@ -3,6 +3,7 @@
 #include "foundation/utillib.h"
 
 #include "foundation/rdlutils.h"
+#include "foundation/utilparts.h"
 
 #include <commctrl.h>
 
@@ -43,7 +44,12 @@ struct UtilLibStep
 
 // In start order; the ends run in reverse.
 constexpr UtilLibStep kSteps[] = {
+    {UtilStartSharedObjects, nullptr},
+    {UtilStartErrorBox, nullptr},
+    {UtilStartBmpBtnContext, UtilEndBmpBtnContext},
     {StartWindowClasses, UtilUnregisterClasses},
+    {UtilStartWaitCursor, UtilEndWaitCursor},
+    {UtilStartMenuBitmaps, UtilEndMenuBitmaps},
     {StartCommonControls, nullptr},
 };
 constexpr int kStepCount = static_cast<int>(sizeof kSteps / sizeof kSteps[0]);

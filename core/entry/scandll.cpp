@@ -7,6 +7,7 @@
 #include "core/scanlib.h"
 #include "foundation/inifile.h"
 #include "foundation/rdlutils.h"
+#include "foundation/utilparts.h"
 
 #include <classlib/classlib.h>
 
@@ -39,6 +40,7 @@ BOOL AttachProcess(HINSTANCE instance)
 
 void DetachProcess()
 {
+    UtilFreeDrawingObjects();
     AfxTermExtensionModule(g_scanDll);
     if (g_resources && g_resources != g_scanDll.hModule)
         FreeResourceDll(g_resources);
