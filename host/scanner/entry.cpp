@@ -356,7 +356,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
     else if (reason == DLL_PROCESS_DETACH)
     {
         // A class left behind would point into this module after it is unloaded.
-        UnregisterClassA("VScannerSignal", instance);
+        UnregisterClassA(vscan::kSignalClass, instance);
     }
     return TRUE;
 }

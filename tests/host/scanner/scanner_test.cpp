@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -690,6 +691,7 @@ TEST_F(ScannerTest, ItsOwnDialogScansAndAsksToBeClosed)
     HWND dialog = FindScanDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(client.WaitForSource(300), MSG_NULL); // nothing happens until the user scans
+    // VSCANNER_TEST_PAUSE (milliseconds) keeps the dialog up untouched, for a person to look at it.
     if (const char* pause = std::getenv("VSCANNER_TEST_PAUSE"))
         client.WaitForSource(static_cast<DWORD>(std::atoi(pause)));
 
