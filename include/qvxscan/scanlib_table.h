@@ -14,6 +14,22 @@ typedef void(__cdecl* ScanLibUnusedProc)();
 
 constexpr int SCANLIB_SLOT_COUNT = 187;
 
+// Conventions of the used slots:
+// - Image coordinates count rows from the bottom (row 0 is stored first). Rectangles given as x, y, width,
+//   height (ConvertImage, StretchImageRect, ThresholdImage, MaskedBlit) start at that row; ScanLibRect
+//   image rectangles (SetImageRect, CreateMask, ImagesOverlap) have top above bottom and include their last
+//   row and column. FindContentRect alone works top-down: (left, top, right, bottom) with right and bottom
+//   excluded, as (0, 0, width, height) for the whole image. Red-eye point lists count rows from the top.
+// - A rectangle outside its image, an unknown handle or a double free is refused (0, FALSE or null).
+// - The filters write their destination, which may be their source; their progress record's count is the
+//   number of steps they report, and a procedure returning FALSE stops them with the destination unchanged.
+// - Profile calls answer 0 for success (SelectProfile, OpenProfileList, FindProfile, GetProfileGroupInfo).
+// - HasMaskContent answers non-zero when the examined area has no pixel left.
+// - CreateColorRange kind 2: the two colours are HSB tolerances below and above the colour picked later.
+// - RotateImage turns anticlockwise for positive angles; DetectSkewAngle reports the document's turn in
+//   whole degrees, so rotating by its negative straightens the page.
+// - GetPaletteEntry answers FALSE for an index outside the palette.
+
 // Function types of the used slots, in slot order.
 typedef BOOL(__cdecl* ScanLibIsProfileDisabledProc)(int deviceClass);
 typedef BOOL(__cdecl* ScanLibGetCurrentProfileProc)(int deviceClass, char* namePart1, char* namePart2);
