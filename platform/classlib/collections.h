@@ -23,7 +23,8 @@ inline BOOL AFXAPI CompareElements(const TYPE* pElement1, const ARG_TYPE* pEleme
     return *pElement1 == *pElement2;
 }
 
-// Texts and CObject pointers go through the archive's operators; anything else is stored as its bytes.
+// Texts and CObject pointers go through the archive's operators, plain data is stored as its bytes; any
+// other type needs a specialisation of its own, and serializing it without one is refused at run time.
 template <class TYPE>
 inline void AFXAPI SerializeElements(CArchive& ar, TYPE* pElements, int nCount)
 {
@@ -47,13 +48,17 @@ inline void AFXAPI SerializeElements(CArchive& ar, TYPE* pElements, int nCount)
                 pElements[i] = (TYPE)ar.ReadObject(RUNTIME_CLASS(CObject));
         }
     }
-    else
+    else if constexpr (std::is_trivially_copyable_v<TYPE>)
     {
-        static_assert(std::is_trivially_copyable_v<TYPE>, "specialise SerializeElements for this type");
         if (ar.IsStoring())
             ar.Write(pElements, (UINT)(nCount * sizeof(TYPE)));
-        else
-            ar.Read(pElements, (UINT)(nCount * sizeof(TYPE)));
+        else if (ar.Read(pElements, (UINT)(nCount * sizeof(TYPE))) != nCount * sizeof(TYPE))
+            AfxThrowArchiveException(CArchiveException::endOfFile, ar.m_strFileName);
+    }
+    else if (nCount > 0)
+    {
+        TRACE("classlib: SerializeElements needs a specialisation for this element type\n");
+        AfxThrowNotSupportedException();
     }
 }
 
@@ -305,7 +310,7 @@ public:
         CNode* pNode = startAfter ? ((CNode*)startAfter)->pNext : m_pNodeHead;
         for (; pNode != nullptr; pNode = pNode->pNext)
         {
-            if (CompareElements<TYPE, ARG_TYPE>(&pNode->data, &searchValue))
+            if (CompareElements<TYPE>(&pNode->data, &searchValue))
                 return (POSITION)pNode;
         }
         return nullptr;

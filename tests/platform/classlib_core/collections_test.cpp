@@ -134,3 +134,35 @@ TEST(Collections, MapsLookUpAndVisitEachEntryOnce)
     map.RemoveAll();
     EXPECT_EQ(map.GetStartPosition(), nullptr);
 }
+
+TEST(Collections, ElementTypesBeyondTheBuiltIns)
+{
+    // Reference argument types and records with texts compile; serializing such records needs a
+    // SerializeElements of their own and is refused without one.
+    struct Record
+    {
+        CString strName;
+        int nValue = 0;
+        bool operator==(const Record& other) const { return strName == other.strName; }
+    };
+    CList<Record, const Record&> records;
+    records.AddTail(Record{"a", 1});
+    POSITION pos = records.AddTail(Record{"b", 2});
+    EXPECT_EQ(records.Find(Record{"b", 0}), pos);
+
+    CArray<Record, const Record&> array;
+    array.Add(Record{"c", 3});
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    EXPECT_THROW(array.Serialize(ar), CNotSupportedException*);
+
+    CDWordArray numbers;
+    numbers.Add(0x01020304);
+    numbers.Serialize(ar);
+    ar.Close();
+    BYTE expected[] = {0x01, 0x00, 0x01, 0x00, 0x04, 0x03, 0x02, 0x01}; // the record's count, then ours
+    BYTE actual[sizeof expected] = {};
+    file.SeekToBegin();
+    EXPECT_EQ(file.Read(actual, sizeof actual), sizeof expected);
+    EXPECT_EQ(memcmp(actual, expected, sizeof expected), 0);
+}
