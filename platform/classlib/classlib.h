@@ -15,3 +15,14 @@
 #include <classlib/file.h>
 #include <classlib/geometry.h>
 #include <classlib/modulestate.h>
+#include <classlib/cmdtarget.h>
+#include <classlib/wnd.h>
+#include <classlib/winapp.h>
+#include <classlib/gdi.h>
+#include <classlib/menu.h>
+#include <classlib/imagelist.h>
+#include <classlib/dialog.h>
+#include <classlib/ddx.h>
+#include <classlib/controls.h>
+#include <classlib/commonctrls.h>
+#include <classlib/propsheet.h>
