@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/boxwatcher.h"
+
 #include <new>
 
 namespace
@@ -95,4 +97,21 @@ TEST(Exceptions, FailedAllocationRaisesMemoryException)
     EXPECT_TRUE(pCaught->GetErrorMessage(szMessage, sizeof szMessage));
 
     EXPECT_EQ(::operator new((size_t)-1 / 4, std::nothrow), nullptr);
+}
+
+TEST(Exceptions, ReportErrorShowsTheMessageUnderTheApplicationsName)
+{
+    qvxtest::BoxWatcher watcher;
+    AfxSetCurrentApp(nullptr, "Class library test");
+    CFileException fileError(CFileException::fileNotFound, ERROR_FILE_NOT_FOUND, "C:\\scans\\page.zpm");
+    EXPECT_EQ(fileError.ReportError(), IDOK);
+    CUserException userError; // no text of its own: the fallback text
+    EXPECT_EQ(userError.ReportError(MB_OKCANCEL), IDOK);
+    AfxSetCurrentApp(nullptr, nullptr);
+
+    std::vector<qvxtest::SeenBox> boxes = watcher.Take();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].caption, "Class library test");
+    EXPECT_EQ(boxes[0].text, "The file C:\\scans\\page.zpm was not found.");
+    EXPECT_EQ(boxes[1].text, "The operation failed, and no further explanation is available.");
 }
