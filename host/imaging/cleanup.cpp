@@ -87,10 +87,11 @@ void __cdecl RemoveDust(_rimage* destination, _rimage* source, ScanLibProgress* 
     const int r = std::clamp(radius, 1, 8);
     const int threshold = FULL * (105 - std::clamp(level, 0, 100)) / 420;
     Progress steps(progress, source->height);
+    std::vector<std::pair<int, Rgb16>> around;
+    around.reserve((2 * r + 1) * (2 * r + 1));
     MapNeighbourhood(*destination, *source, steps, 0, [&](const Raster& image, int x, int row) {
         const Rgb16& centre = image.At(x, row);
-        std::vector<std::pair<int, Rgb16>> around;
-        around.reserve((2 * r + 1) * (2 * r + 1));
+        around.clear();
         for (int j = -r; j <= r; ++j)
             for (int i = -r; i <= r; ++i)
             {

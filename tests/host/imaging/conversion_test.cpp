@@ -26,7 +26,8 @@ TEST_F(Imaging, DitheringSpreadsAMidGreyOverBlackAndWhite)
         int lowest;
         int highest;
     };
-    for (const Case& c : {Case{DITHER_NONE, 1024, 1024}, Case{DITHER_DIFFUSION, 450, 574}, Case{DITHER_ORDERED, 450, 574}})
+    for (const Case& c :
+         {Case{DITHER_NONE, 1024, 1024}, Case{DITHER_DIFFUSION, 450, 574}, Case{DITHER_ORDERED, 450, 574}})
     {
         SCOPED_TRACE(c.mode);
         _rimage* bw = Make(IMAGE_BW1, 32, 32);
@@ -163,7 +164,8 @@ TEST_F(Imaging, ThresholdAndBitmapCopies)
 
     std::vector<BYTE> block(sizeof(BITMAPINFOHEADER) + 2 * sizeof(RGBQUAD) + bw->dataSize);
     auto* header = reinterpret_cast<BITMAPINFOHEADER*>(block.data());
-    *header = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 16, 4, 1, 1, BI_RGB, static_cast<DWORD>(bw->dataSize), 0, 0, 2, 2};
+    *header =
+        BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 16, 4, 1, 1, BI_RGB, static_cast<DWORD>(bw->dataSize), 0, 0, 2, 2};
     ScanLibContext* context = T.CreateContext();
     T.ImageToDib(context, header, bw);
     EXPECT_EQ(std::memcmp(block.data() + sizeof(BITMAPINFOHEADER) + 8, bw->bits, bw->dataSize), 0);

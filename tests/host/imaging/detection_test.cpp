@@ -29,8 +29,8 @@ Rgb Page(const Placement& p, int x, int y)
     const double v = -dx * std::sin(a) + dy * std::cos(a);
     if (std::fabs(u) > PAGE_W / 2 || std::fabs(v) > PAGE_H / 2)
         return Rgb{50, 50, 55};
-    const bool text = std::fabs(u) < PAGE_W / 2 - 15 && std::fabs(v) < PAGE_H / 2 - 20 &&
-                      std::fmod(v + 1000, 16) < 5 && std::fmod(u + 1000, 9) < 6;
+    const bool text = std::fabs(u) < PAGE_W / 2 - 15 && std::fabs(v) < PAGE_H / 2 - 20 && std::fmod(v + 1000, 16) < 5 &&
+                      std::fmod(u + 1000, 9) < 6;
     return text ? Rgb{20, 20, 20} : Rgb{240, 240, 235};
 }
 

@@ -31,8 +31,8 @@ _rimage* Make(int type, int width, int height, int dpi)
 void Paint(_rimage* image, const std::function<Rgb(int x, int y)>& color)
 {
     // Paints through a 24-bit image converted into the target, so the test does not depend on layouts.
-    _rimage* rgb = T.CreateImage(IMAGE_RGB24, image->width, image->height, image->xRes, image->yRes,
-                                 IMAGE_CREATE_CLEAR, nullptr, 0);
+    _rimage* rgb = T.CreateImage(IMAGE_RGB24, image->width, image->height, image->xRes, image->yRes, IMAGE_CREATE_CLEAR,
+                                 nullptr, 0);
     std::vector<BYTE> row(rgb->rowBytes);
     for (int y = 0; y < image->height; ++y)
     {

@@ -11,7 +11,7 @@
 extern ScanLibTable T;
 
 // All image types the library makes.
-constexpr int ALL_TYPES[] = {IMAGE_RGB24,      IMAGE_RGB32,     IMAGE_GREY8,   IMAGE_BW1,   IMAGE_PALETTE256,
+constexpr int ALL_TYPES[] = {IMAGE_RGB24,     IMAGE_RGB32,    IMAGE_GREY8,   IMAGE_BW1,   IMAGE_PALETTE256,
                              IMAGE_PALETTE16, IMAGE_PALETTED, IMAGE_COLOR24, IMAGE_RGB48, IMAGE_GREY16};
 
 struct Rgb

@@ -17,7 +17,8 @@ Rgb Face(int x, int y)
 _rimage* Select(_rimage* image, int x, int yFromTop, ScanLibSelection* selection)
 {
     const int tolerance = 20;
-    const ScanLibColor hue = MakeHsbColor(tolerance * 360 / 100, (tolerance + 13) * 255 / 100, (tolerance + 13) * 255 / 100);
+    const ScanLibColor hue =
+        MakeHsbColor(tolerance * 360 / 100, (tolerance + 13) * 255 / 100, (tolerance + 13) * 255 / 100);
     ScanLibColorRange* range = T.CreateColorRange(2, &hue, &hue);
     ScanLibContext* context = T.CreateContext();
     _rimage* result = T.SelectSimilarColor(context, image, range, x, image->height - yFromTop - 1, selection);
