@@ -8,6 +8,11 @@ namespace
 
 constexpr int PICKER_CONTROL = 428;
 
+INT_PTR CALLBACK NoDialogProc(HWND, UINT, WPARAM, LPARAM)
+{
+    return FALSE;
+}
+
 // A small dialog with one push button, 428, made from a template in memory.
 HWND MakeDialog()
 {
