@@ -51,8 +51,7 @@ HWND MakeDialog()
     *p++ = 0x0080; // button
     *p++ = 0;      // no text
     *p++ = 0;      // no creation data
-    return CreateDialogIndirectParamA(
-        GetModuleHandleA(nullptr), dialog, nullptr, [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }, 0);
+    return CreateDialogIndirectParamA(GetModuleHandleA(nullptr), dialog, nullptr, NoDialogProc, 0);
 }
 
 void Pump()
