@@ -51,7 +51,8 @@ int CException::ReportError(UINT nType, UINT nMessageID)
         strMessage = szMessage;
     else if (nMessageID == 0 || !strMessage.LoadString(nMessageID))
         strMessage = "The operation failed, and no further explanation is available.";
-    return ::MessageBoxA(::GetActiveWindow(), strMessage, AfxGetAppName(), nType);
+    // Through the application object, so that its DoMessageBox decides owner and caption.
+    return AfxMessageBox(strMessage, nType);
 }
 
 #define SIMPLE_EXCEPTION(class_name, message)                                                                          \

@@ -17,7 +17,7 @@ public:
     // Frees a heap exception; a static one (m_bAutoDelete FALSE) stays.
     void Delete();
     virtual BOOL GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext = nullptr);
-    // Shows the message in a message box (nMessageID's text when the exception has none).
+    // Shows the message through AfxMessageBox (nMessageID's text when the exception has none).
     virtual int ReportError(UINT nType = MB_OK, UINT nMessageID = 0);
 
     BOOL m_bAutoDelete;
