@@ -1,7 +1,9 @@
-// Lines and angles.
+// Lines, angles and the integer hypotenuse.
 #include "foundation/geometry.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 
 namespace
 {
@@ -44,4 +46,24 @@ void InitAngleFactors()
 double DegToRad(double degrees)
 {
     return degrees * g_degToRad;
+}
+
+int IntHypot(int dx, int dy)
+{
+    // In 64 bits: 100 times a screen distance squared overflows an int.
+    int64_t x = std::llabs(static_cast<int64_t>(dx)) * 100;
+    int64_t y = std::llabs(static_cast<int64_t>(dy)) * 100;
+    int64_t larger = x > y ? x : y;
+    if (x == 0 || y == 0)
+        return static_cast<int>(larger);
+    int64_t target = x * x + y * y;
+    // Start near the root and settle on the largest r with r * r below the target.
+    int64_t r = static_cast<int64_t>(std::sqrt(static_cast<double>(target)));
+    if (r < larger)
+        r = larger;
+    while (r * r >= target)
+        --r;
+    while ((r + 1) * (r + 1) < target)
+        ++r;
+    return static_cast<int>(r);
 }

@@ -1,4 +1,5 @@
-// Plane geometry of the views: lines through two points, their intersection, and degrees to radians.
+// Plane geometry of the views and the angle dial: lines through two points, their intersection, degrees
+// to radians and the integer hypotenuse.
 #pragma once
 
 #include <windows.h>
@@ -25,3 +26,7 @@ BOOL LineIntersect(const GeoLine* line1, const GeoLine* line2, GeoPoint* point);
 // DegToRad needs InitAngleFactors first; before it the factor is 0.
 void InitAngleFactors();
 double DegToRad(double degrees);
+
+// The largest integer whose square is below (100 dx)^2 + (100 dy)^2 (the larger of the two when the
+// other is 0): the radius in hundredths of a pixel.
+int IntHypot(int dx, int dy);

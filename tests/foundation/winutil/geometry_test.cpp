@@ -1,4 +1,4 @@
-// Lines, the affine transform and angles.
+// Lines, the affine transform, angles and the integer hypotenuse.
 #include "foundation/geometry.h"
 #include "foundation/xform2d.h"
 
@@ -50,6 +50,22 @@ TEST(Geometry, DegreesNeedTheFactor)
 {
     InitAngleFactors();
     EXPECT_DOUBLE_EQ(std::acos(-1.0), DegToRad(180));
+}
+
+TEST(Geometry, IntHypotInHundredths)
+{
+    struct Case
+    {
+        int dx, dy, expected;
+    };
+    const Case cases[] = {
+        {0, 0, 0},           {3, 0, 300},    {0, -7, 700},
+        {3, 4, 499},                                                  // the square must stay below 250000
+        {1, 1, 141},         {-5, 12, 1299}, {30000, 40000, 4999999}, // 100 x that squared overflows 32 bits
+        {20000, 1, 2000000},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, IntHypot(c.dx, c.dy)) << c.dx << ", " << c.dy;
 }
 
 TEST(Xform, RotatesAndTranslates)
