@@ -82,8 +82,8 @@ void __cdecl RemoveDust(_rimage* destination, _rimage* source, ScanLibProgress* 
 {
     if (!CheckFilterImages(destination, source, "RemoveDust"))
         return;
-    // A pixel is a speck of dust when it stands out from the median of its neighbourhood by more than the
-    // level allows (level 0 to 100, higher finds fainter specks); it then takes that median's colour.
+    // A pixel is a speck of dust when it stands out from the median of an even neighbourhood by more than
+    // the level allows (level 0 to 100, higher finds fainter specks); it then takes that median's colour.
     const int r = std::clamp(radius, 1, 8);
     const int threshold = FULL * (105 - std::clamp(level, 0, 100)) / 420;
     Progress steps(progress, source->height);
@@ -99,10 +99,14 @@ void __cdecl RemoveDust(_rimage* destination, _rimage* source, ScanLibProgress* 
                     image.At(std::clamp(x + i, 0, image.width - 1), std::clamp(row + j, 0, image.height - 1));
                 around.emplace_back(Luma(c), c);
             }
-        const std::size_t middle = around.size() / 2;
-        std::nth_element(around.begin(), around.begin() + middle, around.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        return std::abs(Luma(centre) - around[middle].first) > threshold ? around[middle].second : centre;
+        std::sort(around.begin(), around.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        const std::size_t n = around.size();
+        const auto& median = around[n / 2];
+        // Busy neighbourhoods (a halftone, a texture) have no dust to find: only a speck on an even ground
+        // stands out from the middle half of its neighbours.
+        const int spread = around[n * 3 / 4].first - around[n / 4].first;
+        const int distance = std::abs(Luma(centre) - median.first);
+        return distance > threshold && distance > 3 * spread ? median.second : centre;
     });
 }
 
@@ -114,7 +118,7 @@ void __cdecl RemoveNoise(_rimage* destination, _rimage* source, ScanLibProgress*
     // grain is smoothed and edges stay; level (0 to 100) widens the neighbourhood and the closeness,
     // intensity (0 to 100) is how far the pixel moves.
     const int r = 1 + std::clamp(level, 0, 100) / 50;
-    const int closeness = FULL * (std::clamp(level, 0, 100) + 10) / 150;
+    const int closeness = FULL * (std::clamp(level, 0, 100) + 10) / 300;
     const double amount = std::clamp(intensity, 0, 100) / 100.0;
     Progress steps(progress, source->height);
     MapNeighbourhood(*destination, *source, steps, 0, [&](const Raster& image, int x, int row) {

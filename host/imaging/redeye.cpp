@@ -20,6 +20,7 @@ namespace
 {
 
 constexpr int RANGE_HSB = 2;
+constexpr double MIN_RED_RATIO = 1.5;
 
 struct Hsb
 {
@@ -333,8 +334,8 @@ void __cdecl RemoveRedEye(_rimage* destination, _rimage* source, ScanLibProgress
         Fault("RemoveRedEye: an area needs at least three points");
         return;
     }
-    // Inside the area every reddish pixel loses its red in proportion to how red it is, and moves towards
-    // the area's colour (black for a natural pupil).
+    // Inside the area every red pixel loses its red in proportion to how red it is, and moves towards the
+    // area's colour (black for a natural pupil).
     const Rgb16 target = ColorToRgb16(&color, Rgb16{0, 0, 0});
     const int height = source->height;
     MapPixels(*destination, *source, progress, [&, row = 0, x = 0](const Rgb16& c) mutable {
@@ -347,10 +348,11 @@ void __cdecl RemoveRedEye(_rimage* destination, _rimage* source, ScanLibProgress
         }
         if (!InsidePolygon(*points, px + 0.5, height - 1 - py + 0.5))
             return c;
-        const int redness = c.r - std::max(c.g, c.b);
-        if (redness <= 0)
+        // Skin is reddish too: only a red well above both other channels counts as red eye.
+        const double ratio = c.r / std::max(1.0, static_cast<double>(std::max(c.g, c.b)));
+        if (ratio < MIN_RED_RATIO)
             return c;
-        const double strength = std::min(1.0, redness * 2.0 / FULL + 0.35);
+        const double strength = std::min(1.0, ratio - MIN_RED_RATIO);
         const double grey = (c.g + c.b) / 2.0;
         const Rgb16 calm{Clamp16(grey), c.g, c.b};
         return Rgb16{Clamp16(calm.r + (target.r * grey / FULL - calm.r) * strength),
