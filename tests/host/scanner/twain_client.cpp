@@ -1,6 +1,7 @@
 // The tests' bare TWAIN application.
 #include "twain_client.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace
@@ -21,13 +22,17 @@ std::string ProgramFolder()
     return folder.substr(0, folder.find_last_of('\\') + 1);
 }
 
-bool SameFile(const std::string& a, const std::string& b)
+std::string FileBytes(const std::string& path)
 {
-    WIN32_FILE_ATTRIBUTE_DATA da;
-    WIN32_FILE_ATTRIBUTE_DATA db;
-    return GetFileAttributesExA(a.c_str(), GetFileExInfoStandard, &da) &&
-           GetFileAttributesExA(b.c_str(), GetFileExInfoStandard, &db) && da.nFileSizeLow == db.nFileSizeLow &&
-           CompareFileTime(&da.ftLastWriteTime, &db.ftLastWriteTime) == 0;
+    std::string bytes;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return bytes;
+    char block[65536];
+    for (size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;)
+        bytes.append(block, got);
+    std::fclose(file);
+    return bytes;
 }
 
 } // namespace
@@ -62,7 +67,8 @@ bool TwainClient::InstallSource()
     const std::string target = WindowsFolder() + folder;
     CreateDirectoryA(target.c_str(), nullptr);
     const std::string installed = target + "\\sane.ds";
-    if (!SameFile(built, installed) && !CopyFileA(built.c_str(), installed.c_str(), FALSE))
+    // Other test programs may have the installed copy loaded: replace it only when it differs.
+    if (FileBytes(built) != FileBytes(installed) && !CopyFileA(built.c_str(), installed.c_str(), FALSE))
         return false;
     const std::string manager = WindowsFolder() + "\\twain_32.dll";
     if (GetFileAttributesA(manager.c_str()) == INVALID_FILE_ATTRIBUTES)
