@@ -268,17 +268,23 @@ TW_UINT16 Dispatch(Source& source, pTW_IDENTITY origin, TW_UINT32 dg, TW_UINT16 
         source.settings = LoadSettings(SettingsPath());
         source.faultMatches = 0;
     }
+    const bool transfer = dat == DAT_IMAGEMEMXFER || dat == DAT_IMAGENATIVEXFER || dat == DAT_IMAGEFILEXFER;
     if (FaultStrikes(source, dg, dat, msg, data))
     {
         const TW_UINT16 condition = source.settings.fault.condition;
         if (condition != TWCC_SUCCESS)
-        {
-            const bool transfer = dat == DAT_IMAGEMEMXFER || dat == DAT_IMAGENATIVEXFER || dat == DAT_IMAGEFILEXFER;
             return transfer ? FailTransfer(source, condition) : Fail(source, condition);
-        }
         source.nonsense = source.settings.fault.nonsense;
     }
-    const TW_UINT16 rc = triplet->handle(source, origin, msg, data);
+    if (source.nonsense == Nonsense::Cancel && transfer)
+    {
+        source.nonsense = Nonsense::None;
+        FailTransfer(source, TWCC_SUCCESS);
+        return TWRC_CANCEL;
+    }
+    TW_UINT16 rc = triplet->handle(source, origin, msg, data);
+    if (source.nonsense == Nonsense::CheckStatus && rc == TWRC_SUCCESS)
+        rc = TWRC_CHECKSTATUS;
     source.nonsense = Nonsense::None;
     return rc;
 }

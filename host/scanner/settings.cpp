@@ -61,7 +61,8 @@ constexpr NonsenseName kNonsenseNames[] = {
     {"TooManyRows", Nonsense::TooManyRows},         {"Width-1", Nonsense::WidthMinusOne},
     {"Length-1", Nonsense::LengthMinusOne},         {"PixelType7", Nonsense::PixelTypeSeven},
     {"BitsPerPixel3", Nonsense::BitsPerPixelThree}, {"NumColors300", Nonsense::NumColors300},
-    {"StepSize0", Nonsense::StepSizeZero},          {"BadContainer", Nonsense::BadContainer}};
+    {"StepSize0", Nonsense::StepSizeZero},          {"BadContainer", Nonsense::BadContainer},
+    {"CheckStatus", Nonsense::CheckStatus},         {"Cancel", Nonsense::Cancel}};
 
 Nonsense ParseNonsense(const std::string& text)
 {

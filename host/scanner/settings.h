@@ -34,7 +34,9 @@
 //   Nonsense=BytesPerRow0               it succeeds with nonsense: BytesPerRow0, HugeYOffset, TooManyRows
 //                                       (memory strips), Width-1, Length-1, PixelType7, BitsPerPixel3
 //                                       (image info), NumColors300 (palette), StepSize0, BadContainer
-//                                       (capabilities)
+//                                       (capabilities); or CheckStatus: it works but answers
+//                                       TWRC_CHECKSTATUS; or Cancel: an image transfer answers TWRC_CANCEL
+//                                       as if the user had cancelled it
 //   Skip=0                              matching calls that pass before the fault strikes
 //   Times=0                             how often it strikes (0: every later matching call)
 #pragma once
@@ -60,6 +62,8 @@ enum class Nonsense
     NumColors300,
     StepSizeZero,
     BadContainer,
+    CheckStatus,
+    Cancel,
 };
 
 struct FaultSettings

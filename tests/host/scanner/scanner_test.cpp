@@ -642,6 +642,11 @@ TEST_F(ScannerTest, AChosenCallAnswersNonsense)
              EXPECT_EQ(palette.NumColors, 300);
              EXPECT_EQ(palette.PaletteType, TWPA_GRAY);
          }},
+        {"Call=DG_IMAGE/DAT_IMAGEMEMXFER/MSG_GET\nNonsense=Cancel\nTimes=1\n",
+         [](TwainClient& client) {
+             EXPECT_EQ(client.MemoryTransfer(1 << 20).result, TWRC_CANCEL);
+             EXPECT_EQ(client.MemoryTransfer(1 << 20).result, TWRC_XFERDONE); // the image is still there
+         }},
         {"Call=DG_CONTROL/DAT_CAPABILITY/MSG_GET\nCap=ICAP_YRESOLUTION\nNonsense=StepSize0\n",
          [](TwainClient& client) {
              for (TW_UINT16 cap : {ICAP_XRESOLUTION, ICAP_YRESOLUTION})
@@ -663,6 +668,12 @@ TEST_F(ScannerTest, AChosenCallAnswersNonsense)
         c.check(client);
         client.CloseAll();
     }
+
+    // A source that is enabled all the same although it says it could not do all it was asked.
+    Open("[Fault]\nCall=DG_CONTROL/DAT_USERINTERFACE/MSG_ENABLEDS\nNonsense=CheckStatus\n");
+    SetScan(TWSX_MEMORY, TWPT_GRAY, 50, 50);
+    EXPECT_EQ(client.Enable(false), TWRC_CHECKSTATUS);
+    EXPECT_EQ(client.WaitForSource(), MSG_XFERREADY);
 }
 
 BOOL CALLBACK FindVisibleScanDialog(HWND window, LPARAM found)
