@@ -1,6 +1,8 @@
 // Integer trigonometry of the angle dial.
 #include "foundation/controls/inttrig.h"
 
+#include "foundation/geometry.h"
+
 #include <cstdint>
 #include <cstdlib>
 
@@ -14,19 +16,6 @@ constexpr int kCosTable[91] = {
     7880,  7771, 7660, 7547, 7431, 7314, 7193, 7071, 6947, 6820, 6691, 6561, 6428, 6293, 6157, 6018, 5878, 5736, 5592,
     5446,  5299, 5150, 5000, 4848, 4695, 4540, 4384, 4226, 4067, 3907, 3746, 3584, 3420, 3256, 3090, 2924, 2756, 2588,
     2419,  2250, 2079, 1908, 1736, 1564, 1392, 1219, 1045, 872,  698,  523,  349,  175,  0};
-
-// Largest r with r * r <= n.
-std::int64_t IntSqrtFloor(std::int64_t n)
-{
-    std::int64_t r = 0;
-    for (std::int64_t bit = std::int64_t{1} << 31; bit != 0; bit >>= 1)
-    {
-        const std::int64_t candidate = r | bit;
-        if (candidate <= n / candidate)
-            r = candidate;
-    }
-    return r;
-}
 
 } // namespace
 
@@ -51,16 +40,6 @@ int IntArcCos(int cosine)
     if (i > 0 && std::llabs(kCosTable[i] - m) > std::llabs(kCosTable[i - 1] - m))
         --i;
     return cosine < 0 ? 180 - i : i;
-}
-
-int IntHypot(int dx, int dy)
-{
-    // 100 times a pixel distance squared overflows 32 bits for any window wider than 463 pixels.
-    const std::int64_t x = 100 * std::llabs(static_cast<long long>(dx));
-    const std::int64_t y = 100 * std::llabs(static_cast<long long>(dy));
-    if (x == 0 || y == 0)
-        return static_cast<int>(x > y ? x : y);
-    return static_cast<int>(IntSqrtFloor(x * x + y * y - 1));
 }
 
 IntPoint IntPolarToCartesian(int degrees, int radius)

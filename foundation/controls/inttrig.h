@@ -14,10 +14,6 @@ int IntCos(int degrees);
 // Angle 0..180 whose cosine (times 10000) is nearest to the given value.
 int IntArcCos(int cosine);
 
-// Length of (dx, dy) times 100: the largest integer whose square is below (100 dx)^2 + (100 dy)^2, or
-// the larger of the two when the other is 0.
-int IntHypot(int dx, int dy);
-
 // The point at the given angle and radius; y grows upward (mathematical orientation).
 IntPoint IntPolarToCartesian(int degrees, int radius);
 

@@ -1,6 +1,7 @@
 // The arithmetic of the slider and the angle dial, without windows.
 #include "foundation/controls/inttrig.h"
 #include "foundation/controls/slidermath.h"
+#include "foundation/geometry.h"
 
 #include <gtest/gtest.h>
 
