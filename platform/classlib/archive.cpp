@@ -353,7 +353,8 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT
     if (wTag == wNewClassTag)
     {
         pClassRef = CRuntimeClass::Load(*this, &nSchema);
-        if (pClassRef == nullptr)
+        // Only classes that can be stored may be read: a damaged or foreign archive creates nothing else.
+        if (pClassRef == nullptr || pClassRef->m_wSchema == 0xFFFF || pClassRef->m_pfnCreateObject == nullptr)
             AfxThrowArchiveException(CArchiveException::badClass, m_strFileName);
         if ((pClassRef->m_wSchema & ~VERSIONABLE_SCHEMA) != nSchema)
         {
@@ -408,7 +409,7 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
     }
     CObject* pOb = pClassRef->CreateObject();
     if (pOb == nullptr)
-        AfxThrowMemoryException();
+        AfxThrowArchiveException(CArchiveException::badClass, m_strFileName);
     // Mapped before its contents, as when it was stored. On a failure below the object is left to leak:
     // objects read before it may already point to it.
     m_pMaps->load.push_back({pOb, false, 0});

@@ -17,7 +17,6 @@ struct CFileStatus
     CTime m_atime; // last access
     LONG m_size;   // bytes
     BYTE m_attribute;
-    BYTE m_padding;
     TCHAR m_szFullName[_MAX_PATH];
 };
 

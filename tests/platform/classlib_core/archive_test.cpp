@@ -185,24 +185,34 @@ TEST(Archive, ObjectGraphsKeepTheirShape)
 
 TEST(Archive, DamagedInputRaisesTheMatchingCause)
 {
+    // Each input is read as an object of the class asked for, or as a text where none is asked for.
+    CRuntimeClass* pNode = RUNTIME_CLASS(CGraphNode);
+    CRuntimeClass* pAny = RUNTIME_CLASS(CObject);
     struct Case
     {
         LPCTSTR what;
+        CRuntimeClass* pRequest;
         std::vector<BYTE> bytes;
         int cause;
     } cases[] = {
-        {"truncated", {0xFF, 0xFF, 0x01}, CArchiveException::endOfFile},
-        {"name cut short", {0xFF, 0xFF, 0x01, 0x00, 0x0A, 0x00, 'C', 'G'}, CArchiveException::badClass},
-        {"unknown class", {0xFF, 0xFF, 0x01, 0x00, 0x03, 0x00, 'C', 'N', 'o'}, CArchiveException::badClass},
+        {"truncated", pNode, {0xFF, 0xFF, 0x01}, CArchiveException::endOfFile},
+        {"name cut short", pNode, {0xFF, 0xFF, 0x01, 0x00, 0x0A, 0x00, 'C', 'G'}, CArchiveException::badClass},
+        {"unknown class", pAny, {0xFF, 0xFF, 0x01, 0x00, 0x03, 0x00, 'C', 'N', 'o'}, CArchiveException::badClass},
         {"other schema",
+         pNode,
          {0xFF, 0xFF, 0x02, 0x00, 0x0A, 0x00, 'C', 'G', 'r', 'a', 'p', 'h', 'N', 'o', 'd', 'e'},
          CArchiveException::badSchema},
-        {"unread object", {0x05, 0x00}, CArchiveException::badIndex},
-        {"unread class", {0x05, 0x80}, CArchiveException::badIndex},
+        {"unread object", pAny, {0x05, 0x00}, CArchiveException::badIndex},
+        {"unread class", pAny, {0x05, 0x80}, CArchiveException::badIndex},
         {"not a node",
-         {0xFF, 0xFF, 0x00, 0x00, 0x0A, 0x00, 'C', 'O', 'b', 'A', 'r', 'r', 'a', 'y', 0, 0},
+         pNode,
+         {0xFF, 0xFF, 0x00, 0x00, 0x08, 0x00, 'C', 'O', 'b', 'A', 'r', 'r', 'a', 'y', 0, 0},
          CArchiveException::badClass},
-        {"text too short", {0x05, 'a', 'b'}, CArchiveException::endOfFile},
+        {"class that cannot be stored",
+         pAny,
+         {0xFF, 0xFF, 0xFF, 0xFF, 0x05, 0x00, 'C', 'F', 'i', 'l', 'e'},
+         CArchiveException::badClass},
+        {"text too short", nullptr, {0x05, 'a', 'b'}, CArchiveException::endOfFile},
     };
     for (const Case& c : cases)
     {
@@ -210,13 +220,11 @@ TEST(Archive, DamagedInputRaisesTheMatchingCause)
         Loaded(c.bytes, [&](CArchive& ar) {
             try
             {
-                if (c.bytes[0] == 0x05 && c.bytes.size() == 3)
-                {
-                    CString s;
+                CString s;
+                if (c.pRequest == nullptr)
                     ar >> s;
-                }
                 else
-                    ar.ReadObject(RUNTIME_CLASS(CGraphNode));
+                    delete ar.ReadObject(c.pRequest);
             }
             catch (CArchiveException* e)
             {
