@@ -26,6 +26,20 @@ public:
 };
 IMPLEMENT_SERIAL(CGraphNode, CObject, 1)
 
+// Reads older versions too: its Serialize asks the archive which version it is reading.
+class CVersioned : public CObject
+{
+    DECLARE_SERIAL(CVersioned)
+public:
+    UINT m_nSchemaRead = 0;
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsLoading())
+            m_nSchemaRead = ar.GetObjectSchema();
+    }
+};
+IMPLEMENT_SERIAL(CVersioned, CObject, VERSIONABLE_SCHEMA | 2)
+
 std::vector<BYTE> Contents(CMemFile& file)
 {
     std::vector<BYTE> bytes(file.GetLength());
@@ -181,6 +195,24 @@ TEST(Archive, ObjectGraphsKeepTheirShape)
         delete pA;
         delete pB;
     });
+}
+
+TEST(Archive, VersionableClassesReadOlderSchemas)
+{
+    for (WORD wSchema : {1, 2})
+    {
+        std::vector<BYTE> bytes = {0xFF, 0xFF, (BYTE)wSchema, 0x00, 0x0A, 0x00};
+        bytes.insert(bytes.end(), {'C', 'V', 'e', 'r', 's', 'i', 'o', 'n', 'e', 'd'});
+        Loaded(bytes, [&](CArchive& ar) {
+            CVersioned* pRead = nullptr;
+            ar >> pRead;
+            ASSERT_NE(pRead, nullptr);
+            EXPECT_EQ(pRead->m_nSchemaRead, wSchema);
+            delete pRead;
+        });
+    }
+    CVersioned current;
+    EXPECT_EQ(Stored([&](CArchive& ar) { ar << &current; })[2], 2); // stores its own version
 }
 
 TEST(Archive, DamagedInputRaisesTheMatchingCause)

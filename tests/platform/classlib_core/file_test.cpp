@@ -193,3 +193,21 @@ TEST_F(FileTest, FolderWalkVisitsEachEntry)
     EXPECT_FALSE(finder.FindFile(Path("*.none")));
     ::RemoveDirectoryA(Path("sub"));
 }
+
+TEST(Times, CalendarFieldsAndFormatting)
+{
+    CTime time(2024, 2, 29, 13, 5, 9);
+    int fields[] = {time.GetYear(),   time.GetMonth(),  time.GetDay(),      time.GetHour(),
+                    time.GetMinute(), time.GetSecond(), time.GetDayOfWeek()};
+    int expected[] = {2024, 2, 29, 13, 5, 9, 5}; // a Thursday
+    for (int i = 0; i < 7; i++)
+        EXPECT_EQ(fields[i], expected[i]) << i;
+    EXPECT_STREQ(time.Format("%Y-%m-%d %H:%M:%S"), "2024-02-29 13:05:09");
+    EXPECT_EQ((time + CTimeSpan(1, 0, 0, 0)).GetDay(), 1);
+    EXPECT_EQ((CTime(2024, 3, 1, 13, 5, 9) - time).GetDays(), 1);
+
+    SYSTEMTIME st;
+    ASSERT_TRUE(time.GetAsSystemTime(st));
+    EXPECT_EQ(CTime(st), time);
+    EXPECT_GT(CTime::GetCurrentTime(), time);
+}
