@@ -5,6 +5,7 @@
 
 #include "hostids.h"
 #include "hostoptions.h"
+#include "hostsetup.h"
 #include "hostwindow.h"
 
 #include "host/imaging/hostimaging.h"
@@ -54,6 +55,9 @@ BOOL CHalvoScanApp::InitInstance()
         ::MessageBoxA(nullptr, text, "HalvoSCAN", MB_OK | MB_ICONERROR);
         return FALSE;
     }
+
+    // A missing data folder only costs the web palettes of indexed output; the run goes on.
+    InstallWebPalettes();
 
     m_window = std::make_unique<CHostWindow>(options, m_table, m_hostApp.get());
     if (!m_window->CreateHostWindow())
