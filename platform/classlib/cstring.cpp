@@ -337,6 +337,25 @@ void CString::MakeReverse()
     std::reverse(m_pchData, m_pchData + GetLength());
 }
 
+// Trimming removes the longest run of characters that match at one end.
+template <class MATCH>
+static void TrimRightWhere(CString& s, MATCH match)
+{
+    int n = s.GetLength();
+    while (n > 0 && match(s[n - 1]))
+        n--;
+    s.Delete(n, s.GetLength() - n);
+}
+
+template <class MATCH>
+static void TrimLeftWhere(CString& s, MATCH match)
+{
+    int n = 0;
+    while (n < s.GetLength() && match(s[n]))
+        n++;
+    s.Delete(0, n);
+}
+
 static bool IsSpace(TCHAR ch)
 {
     return isspace((unsigned char)ch) != 0;
@@ -344,50 +363,32 @@ static bool IsSpace(TCHAR ch)
 
 void CString::TrimRight()
 {
-    int n = GetLength();
-    while (n > 0 && IsSpace(m_pchData[n - 1]))
-        n--;
-    Delete(n, GetLength() - n);
+    TrimRightWhere(*this, IsSpace);
 }
 
 void CString::TrimRight(TCHAR chTarget)
 {
-    int n = GetLength();
-    while (n > 0 && m_pchData[n - 1] == chTarget)
-        n--;
-    Delete(n, GetLength() - n);
+    TrimRightWhere(*this, [=](TCHAR ch) { return ch == chTarget; });
 }
 
 void CString::TrimRight(LPCTSTR lpszTargets)
 {
-    int n = GetLength();
-    while (n > 0 && strchr(lpszTargets, m_pchData[n - 1]) != nullptr)
-        n--;
-    Delete(n, GetLength() - n);
+    TrimRightWhere(*this, [=](TCHAR ch) { return strchr(lpszTargets, ch) != nullptr; });
 }
 
 void CString::TrimLeft()
 {
-    int n = 0;
-    while (n < GetLength() && IsSpace(m_pchData[n]))
-        n++;
-    Delete(0, n);
+    TrimLeftWhere(*this, IsSpace);
 }
 
 void CString::TrimLeft(TCHAR chTarget)
 {
-    int n = 0;
-    while (n < GetLength() && m_pchData[n] == chTarget)
-        n++;
-    Delete(0, n);
+    TrimLeftWhere(*this, [=](TCHAR ch) { return ch == chTarget; });
 }
 
 void CString::TrimLeft(LPCTSTR lpszTargets)
 {
-    int n = 0;
-    while (n < GetLength() && strchr(lpszTargets, m_pchData[n]) != nullptr)
-        n++;
-    Delete(0, n);
+    TrimLeftWhere(*this, [=](TCHAR ch) { return strchr(lpszTargets, ch) != nullptr; });
 }
 
 int CString::Replace(TCHAR chOld, TCHAR chNew)

@@ -267,20 +267,25 @@ static CTime TimeOf(const FILETIME& ft)
     return CTime(ft);
 }
 
+static void FillStatus(CFileStatus& rStatus, const FILETIME& ftCreation, const FILETIME& ftAccess,
+                       const FILETIME& ftWrite, DWORD nSizeLow, DWORD dwAttributes)
+{
+    rStatus.m_ctime = TimeOf(ftCreation);
+    rStatus.m_atime = TimeOf(ftAccess);
+    rStatus.m_mtime = TimeOf(ftWrite);
+    rStatus.m_size = (LONG)nSizeLow;
+    rStatus.m_attribute = (BYTE)dwAttributes;
+}
+
 BOOL CFile::GetStatus(CFileStatus& rStatus) const
 {
     rStatus = CFileStatus{};
     lstrcpynA(rStatus.m_szFullName, m_strFileName, sizeof rStatus.m_szFullName);
-    if (m_hFile == hFileNull)
-        return FALSE;
     BY_HANDLE_FILE_INFORMATION info;
-    if (!::GetFileInformationByHandle(m_hFile, &info))
+    if (m_hFile == hFileNull || !::GetFileInformationByHandle(m_hFile, &info))
         return FALSE;
-    rStatus.m_ctime = TimeOf(info.ftCreationTime);
-    rStatus.m_atime = TimeOf(info.ftLastAccessTime);
-    rStatus.m_mtime = TimeOf(info.ftLastWriteTime);
-    rStatus.m_size = (LONG)info.nFileSizeLow;
-    rStatus.m_attribute = (BYTE)info.dwFileAttributes;
+    FillStatus(rStatus, info.ftCreationTime, info.ftLastAccessTime, info.ftLastWriteTime, info.nFileSizeLow,
+               info.dwFileAttributes);
     return TRUE;
 }
 
@@ -291,11 +296,8 @@ BOOL PASCAL CFile::GetStatus(LPCTSTR lpszFileName, CFileStatus& rStatus)
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (!::GetFileAttributesExA(lpszFileName, GetFileExInfoStandard, &data))
         return FALSE;
-    rStatus.m_ctime = TimeOf(data.ftCreationTime);
-    rStatus.m_atime = TimeOf(data.ftLastAccessTime);
-    rStatus.m_mtime = TimeOf(data.ftLastWriteTime);
-    rStatus.m_size = (LONG)data.nFileSizeLow;
-    rStatus.m_attribute = (BYTE)data.dwFileAttributes;
+    FillStatus(rStatus, data.ftCreationTime, data.ftLastAccessTime, data.ftLastWriteTime, data.nFileSizeLow,
+               data.dwFileAttributes);
     return TRUE;
 }
 
