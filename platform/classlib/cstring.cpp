@@ -7,6 +7,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <wchar.h>
 
 #include <algorithm>
 
@@ -143,6 +144,40 @@ CString::CString(LPCSTR lpch, int nLength) : m_pchData(NilChars())
 }
 
 CString::CString(const unsigned char* psz) : CString((LPCSTR)psz) {}
+
+void CString::AssignWide(LPCWSTR lpch, int nLength)
+{
+    if (lpch == nullptr || nLength == 0)
+    {
+        Empty();
+        return;
+    }
+    if (nLength < 0)
+        nLength = (int)std::min(wcslen(lpch), (size_t)INT_MAX / 4);
+    int nBytes = ::WideCharToMultiByte(CP_ACP, 0, lpch, nLength, nullptr, 0, nullptr, nullptr);
+    CString result;
+    result.AllocBuffer(nBytes);
+    if (nBytes > 0)
+        ::WideCharToMultiByte(CP_ACP, 0, lpch, nLength, result.m_pchData, nBytes, nullptr, nullptr);
+    *this = std::move(result);
+}
+
+CString::CString(LPCWSTR lpsz) : m_pchData(NilChars())
+{
+    AssignWide(lpsz, -1);
+}
+
+CString::CString(LPCWSTR lpch, int nLength) : m_pchData(NilChars())
+{
+    if (nLength > 0)
+        AssignWide(lpch, nLength);
+}
+
+const CString& CString::operator=(LPCWSTR lpsz)
+{
+    AssignWide(lpsz, -1);
+    return *this;
+}
 
 CString::~CString()
 {

@@ -18,6 +18,9 @@ public:
     CString(LPCSTR lpsz);
     CString(LPCSTR lpch, int nLength);
     CString(const unsigned char* psz);
+    // UTF-16 texts (from the shell and OLE) convert to the ANSI code page.
+    CString(LPCWSTR lpsz);
+    CString(LPCWSTR lpch, int nLength);
     ~CString();
 
     int GetLength() const;
@@ -34,6 +37,7 @@ public:
     const CString& operator=(TCHAR ch);
     const CString& operator=(LPCSTR lpsz);
     const CString& operator=(const unsigned char* psz);
+    const CString& operator=(LPCWSTR lpsz);
 
     const CString& operator+=(const CString& string);
     const CString& operator+=(TCHAR ch);
@@ -111,6 +115,7 @@ private:
     void AllocBuffer(int nLen);
     void Release();
     void Assign(LPCTSTR lpsz, int nLen);
+    void AssignWide(LPCWSTR lpch, int nLength);
     void Append(LPCTSTR lpsz, int nLen);
 
     LPTSTR m_pchData;

@@ -111,6 +111,10 @@ TEST(CStringTest, BufferRoundTrip)
     empty.ReleaseBuffer();
     EXPECT_GT(empty.Find(".exe"), 0);
 
+    CString wide(L"wide \u00e9");
+    EXPECT_EQ(wide.GetLength(), 6); // one byte a character in the ANSI code page
+    EXPECT_EQ(CString(L"abc", 2), "ab");
+
     CString copy = s;
     copy.SetAt(0, 'W');
     EXPECT_STREQ(s, "wr"); // copies never share characters
