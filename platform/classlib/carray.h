@@ -68,17 +68,27 @@ public:
     // Inserting past the end grows the array first, as SetAtGrow does.
     void InsertAt(int nIndex, ARG_TYPE newElement, int nCount = 1)
     {
+        ASSERT(nIndex >= 0 && nCount >= 0);
+        if (nIndex < 0 || nCount <= 0)
+            return;
         TYPE copy(newElement);
         if ((size_t)nIndex > m_data.size())
             m_data.resize((size_t)nIndex);
         m_data.insert(m_data.begin() + nIndex, (size_t)nCount, copy);
     }
+    // A range outside the array removes nothing (after a debugger report).
     void RemoveAt(int nIndex, int nCount = 1)
     {
+        ASSERT(nIndex >= 0 && nCount >= 0 && (size_t)nIndex + (size_t)nCount <= m_data.size());
+        if (nIndex < 0 || nCount < 0 || (size_t)nIndex + (size_t)nCount > m_data.size())
+            return;
         m_data.erase(m_data.begin() + nIndex, m_data.begin() + nIndex + nCount);
     }
     void InsertAt(int nStartIndex, CArray* pNewArray)
     {
+        ASSERT(nStartIndex >= 0);
+        if (nStartIndex < 0)
+            return;
         std::vector<TYPE> copy(pNewArray->m_data);
         if ((size_t)nStartIndex > m_data.size())
             m_data.resize((size_t)nStartIndex);

@@ -65,6 +65,7 @@ TEST(Collections, ArraysGrowInsertAndRemove)
     a.InsertAt(1, 7, 2);
     a.RemoveAt(0);
     EXPECT_EQ(a.Add(4), 7);
+    a.RemoveAt(7, 2); // runs past the end: refused
     int expected[] = {7, 7, 0, 0, 0, 0, 9, 4};
     ASSERT_EQ(a.GetSize(), 8);
     for (int i = 0; i < 8; i++)
