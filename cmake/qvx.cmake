@@ -3,7 +3,9 @@
 function(qvx_apply_project_flags)
     add_compile_definitions(STRICT NOMINMAX WINVER=0x0601 _WIN32_WINNT=0x0601 _WIN32_IE=0x0600 _GLIBCXX_ASSERTIONS)
     # Many results are truncated quotients: SSE arithmetic keeps them identical in both architectures.
-    set(flags -Wall -Wextra -Werror -msse2 -mfpmath=sse -fstack-protector-strong)
+    # Class-library code asks possibly null objects for their handles (pWnd->GetSafeHwnd()), as that style
+    # of code always has: the compiler must not conclude from such a call that the pointer is set.
+    set(flags -Wall -Wextra -Werror -msse2 -mfpmath=sse -fstack-protector-strong -fno-delete-null-pointer-checks)
     if(QVX_ARCH STREQUAL win32)
         list(APPEND flags -mstackrealign)
     endif()

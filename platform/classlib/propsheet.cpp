@@ -540,6 +540,21 @@ void CPropertySheet::EndDialog(int nEndID)
 
 BOOL CPropertySheet::PressButton(int nButton)
 {
+    // The control may carry out the press without a button command: the result of a modal sheet is set here.
+    switch (nButton)
+    {
+    case PSBTN_OK:
+        m_nModalResult = IDOK;
+        break;
+    case PSBTN_CANCEL:
+        m_nModalResult = IDCANCEL;
+        break;
+    case PSBTN_FINISH:
+        m_nModalResult = ID_WIZFINISH;
+        break;
+    default:
+        break;
+    }
     return static_cast<BOOL>(SendMessage(PSM_PRESSBUTTON, static_cast<WPARAM>(nButton)));
 }
 
@@ -568,14 +583,21 @@ BOOL CPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (CWnd::OnCommand(wParam, lParam))
         return TRUE;
-    // The button that ends a modal sheet gives its result.
+    // The button that ends a modal sheet gives its result; PressButton sends the command without a control.
     HWND hWndCtrl = reinterpret_cast<HWND>(lParam);
-    if (hWndCtrl != nullptr && HIWORD(wParam) == BN_CLICKED &&
-        (::SendMessageA(hWndCtrl, WM_GETDLGCODE, 0, 0) & (DLGC_BUTTON | DLGC_DEFPUSHBUTTON)))
+    UINT nID = LOWORD(wParam);
+    if (HIWORD(wParam) != BN_CLICKED)
+        return FALSE;
+    if (hWndCtrl == nullptr)
+    {
+        if (nID == IDOK || nID == IDCANCEL || nID == ID_WIZFINISH)
+            m_nModalResult = static_cast<int>(nID);
+    }
+    else if (::SendMessageA(hWndCtrl, WM_GETDLGCODE, 0, 0) & (DLGC_BUTTON | DLGC_DEFPUSHBUTTON))
     {
         LONG_PTR lStyle = ::GetWindowLongPtrA(hWndCtrl, GWL_STYLE) & 0x0F;
         if (lStyle == BS_PUSHBUTTON || lStyle == BS_DEFPUSHBUTTON || lStyle == BS_USERBUTTON || lStyle == BS_OWNERDRAW)
-            m_nModalResult = LOWORD(wParam);
+            m_nModalResult = static_cast<int>(nID);
     }
     return FALSE;
 }

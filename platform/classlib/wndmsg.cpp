@@ -49,6 +49,10 @@ CPoint PointOf(LPARAM lParam)
 
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
+    // Reflection passes no result when the parent does not want one.
+    LRESULT lIgnored = 0;
+    if (pResult == nullptr)
+        pResult = &lIgnored;
     LRESULT lResult = 0;
     if (message == WM_COMMAND)
     {
