@@ -77,6 +77,41 @@
 // ---------------------------------------------------------------------------------------------------
 // Wizard sheet and pages.
 // ---------------------------------------------------------------------------------------------------
+// Page dialog templates, by page index (the sheet's table of pages).
+#define IDD_PAGE_WELCOME 17667
+#define IDD_PAGE_QUICK 17704
+#define IDD_PAGE_IMGTYPE 17690
+#define IDD_PAGE_INDEXED 17695
+#define IDD_PAGE_CROP 17691
+#define IDD_PAGE_CALIBRATION 17671
+#define IDD_PAGE_COLORMAN 17672
+#define IDD_PAGE_PRINT 17678
+#define IDD_PAGE_RESAMPLE 17710
+#define IDD_PAGE_BKGND 17682
+#define IDD_PAGE_MOIRE 17703
+#define IDD_PAGE_DUST 17687
+#define IDD_PAGE_NOISE 17684
+#define IDD_PAGE_BRIGHT 17680
+#define IDD_PAGE_REDEYE 17688
+#define IDD_PAGE_RAW 17701
+#define IDD_PAGE_FILESAVE 17702
+#define IDD_PAGE_SCANPROGRESS 17692
+// The sheet: button captions, close question, system-menu items.
+#define IDS_WIZ_NEXT 17899
+#define IDS_WIZ_NEXT_RETURN 17898
+#define IDS_WIZ_FINISH 17906
+#define IDS_WIZ_SCAN 17900
+#define IDS_WIZ_CLOSE 17909
+#define IDS_WIZ_HELP 17989
+#define IDS_ASK_CLOSE_WIZARD 17864
+#define IDS_MENU_HELP_CONTENTS 18022
+#define IDS_MENU_ABOUT 17895
+#define IDM_HELP_CONTENTS 57268
+#define IDM_ABOUT_BOX 57340
+// The placeholder pages' line of text (sheet range 42700-42899).
+#define IDC_PLACEHOLDER_TITLE 42700
+#define IDC_PLACEHOLDER_TEXT 42701
+// (end of sheet)
 // (end of pages)
 
 
