@@ -141,6 +141,21 @@ void CCmdTarget::RestoreWaitCursor()
     AfxGetWndThreadState()->RestoreWaitCursor();
 }
 
+CWaitCursor::CWaitCursor()
+{
+    AfxGetWndThreadState()->BeginWaitCursor();
+}
+
+CWaitCursor::~CWaitCursor()
+{
+    AfxGetWndThreadState()->EndWaitCursor();
+}
+
+void CWaitCursor::Restore()
+{
+    AfxGetWndThreadState()->RestoreWaitCursor();
+}
+
 CCmdUI::CCmdUI()
     : m_nID(0), m_nIndex(0), m_pMenu(nullptr), m_pSubMenu(nullptr), m_pOther(nullptr), m_bEnableChanged(FALSE),
       m_bContinueRouting(FALSE), m_nIndexMax(0), m_pParentMenu(nullptr)

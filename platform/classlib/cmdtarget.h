@@ -355,6 +355,18 @@ protected:
     virtual const AFX_MSGMAP* GetMessageMap() const;
 };
 
+// Shows the wait cursor for as long as it lives (nested ones share one cursor).
+class CLASSLIB_API CWaitCursor
+{
+public:
+    CWaitCursor();
+    ~CWaitCursor();
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+    // Shows it again after something (a message box) changed the cursor.
+    void Restore();
+};
+
 // Calls one command entry's function by its signature (or reports it in pHandlerInfo).
 CLASSLIB_API BOOL AFXAPI AfxDispatchCmdMsg(CCmdTarget* pTarget, UINT nID, int nCode, AFX_PMSG pfn, void* pExtra,
                                            UINT nSig, AFX_CMDHANDLERINFO* pHandlerInfo);

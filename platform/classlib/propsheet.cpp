@@ -47,18 +47,6 @@ int CALLBACK SheetCallback(HWND, UINT message, LPARAM lParam)
     return 0;
 }
 
-UINT CALLBACK PageCallback(HWND, UINT message, LPPROPSHEETPAGEA ppsp)
-{
-    // The page's dialog is created right after this: attach it to its object from the first message on.
-    if (message == PSPCB_CREATE && ppsp != nullptr)
-    {
-        CObject* pObject = reinterpret_cast<CObject*>(ppsp->lParam);
-        CPropertyPage* pPage = DYNAMIC_DOWNCAST(CPropertyPage, pObject);
-        if (pPage != nullptr && pPage->m_hWnd == nullptr)
-            AfxHookWindowCreate(pPage);
-    }
-    return TRUE;
-}
 } // namespace
 
 // Pages
@@ -94,11 +82,12 @@ void CPropertyPage::CommonConstruct(LPCSTR lpszTemplateName, UINT nIDCaption)
 {
     m_psp = {};
     m_psp.dwSize = sizeof(m_psp);
-    m_psp.dwFlags = PSP_USECALLBACK;
+    // The control calls page callbacks at times of its own, so a page is attached when its dialog
+    // initialises (AfxDlgProc finds the object through lParam).
+    m_psp.dwFlags = PSP_DEFAULT;
     m_psp.pszTemplate = lpszTemplateName;
     m_psp.pfnDlgProc = AfxDlgProc;
     m_psp.lParam = reinterpret_cast<LPARAM>(static_cast<CObject*>(this));
-    m_psp.pfnCallback = PageCallback;
     m_lpszTemplateName = lpszTemplateName;
     if (IS_INTRESOURCE(lpszTemplateName) && lpszTemplateName != nullptr)
         m_nIDHelp = static_cast<UINT>(reinterpret_cast<UINT_PTR>(lpszTemplateName));

@@ -337,9 +337,9 @@ INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT nMsg, WPARAM, LPARAM lParam)
     if (nMsg != WM_INITDIALOG)
         return FALSE;
     CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
-    if (pWnd == nullptr && lParam != 0)
+    if (pWnd == nullptr && lParam != 0 && reinterpret_cast<LPPROPSHEETPAGEA>(lParam)->pfnDlgProc == AfxDlgProc)
     {
-        // A property page whose creation was not hooked: its PROPSHEETPAGE names the page object.
+        // A property page: its PROPSHEETPAGE names the page object.
         CObject* pObject = reinterpret_cast<CObject*>(reinterpret_cast<LPPROPSHEETPAGEA>(lParam)->lParam);
         CDialog* pPage = DYNAMIC_DOWNCAST(CDialog, pObject);
         if (pPage != nullptr && pPage->SubclassWindow(hWnd))

@@ -147,6 +147,31 @@ BEGIN_MESSAGE_MAP(CSelfDrawnCtrl, CWnd)
     ON_NOTIFY_REFLECT(kNotifyCode, OnSelfNotify)
 END_MESSAGE_MAP()
 
+// The entry macros cast the handler to the exact signature of its message: another shape does not compile.
+template <class ThisClass>
+concept SizeEntryCompiles = requires
+{
+    AFX_ANY_PFN(void(CWnd::*)(UINT, int, int), OnSize);
+};
+template <class ThisClass>
+concept CommandEntryCompiles = requires
+{
+    AFX_CMD_PFN(void(CCmdTarget::*)(), OnFileOpen);
+};
+
+struct CRightShapes : CWnd
+{
+    void OnSize(UINT, int, int) {}
+    void OnFileOpen() {}
+};
+struct CWrongShapes : CWnd
+{
+    void OnSize(int, int) {}
+    int OnFileOpen(UINT) { return 0; }
+};
+static_assert(SizeEntryCompiles<CRightShapes> && CommandEntryCompiles<CRightShapes>);
+static_assert(!SizeEntryCompiles<CWrongShapes> && !CommandEntryCompiles<CWrongShapes>);
+
 class MessageMapTest : public ::testing::Test
 {
 protected:

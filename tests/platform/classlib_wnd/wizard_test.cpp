@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace
@@ -74,9 +76,12 @@ class WizardTest : public ::testing::Test
 protected:
     WizardTest() : m_page1(IDD_PAGE1), m_page2(IDD_PAGE2), m_page3(IDD_PAGE3), m_page4(IDD_PAGE4) {}
 
-    void CreateWizard()
+    // The first page, then any others, before the window exists.
+    void CreateWizard(std::initializer_list<CTestPage*> laterPages = {})
     {
         m_sheet.AddPage(&m_page1);
+        for (CTestPage* pPage : laterPages)
+            m_sheet.AddPage(pPage);
         m_sheet.SetWizardMode();
         ASSERT_TRUE(m_sheet.Create(nullptr, kWizardStyle, kWizardExStyle));
         m_sheet.ShowWindow(SW_SHOW);
@@ -120,6 +125,17 @@ TEST_F(WizardTest, ModelessSheetIsAttachedBeforeWmCreateAndPagesWhenMade)
     EXPECT_EQ(m_sheet.GetActiveIndex(), 0);
     EXPECT_EQ(m_sheet.GetPageCount(), 1);
     EXPECT_NE(m_sheet.GetTabControl(), nullptr);
+}
+
+TEST_F(WizardTest, PagesAddedBeforeCreationAreWalkedInOrder)
+{
+    CreateWizard({&m_page2});
+    EXPECT_EQ(m_sheet.GetPageCount(), 2);
+    PressNext();
+    EXPECT_EQ(m_sheet.GetActivePage(), &m_page2);
+    m_sheet.PressButton(PSBTN_BACK);
+    PumpPending();
+    EXPECT_EQ(m_sheet.GetActivePage(), &m_page1);
 }
 
 TEST_F(WizardTest, PagesAddedInsideNextAreWhereTheSheetGoes)
@@ -325,13 +341,14 @@ TEST(ModalSheet, DisablesItsOwnerAndReturnsTheButton)
 // screenshots of its look.
 TEST_F(WizardTest, DISABLED_Look)
 {
-    m_sheet.AddPage(&m_page2);
-    CreateWizard();
+    CreateWizard({&m_page2});
     ::EnableWindow(::GetDlgItem(m_sheet.m_hWnd, IDC_BACK), FALSE);
     ::ShowWindow(::GetDlgItem(m_sheet.m_hWnd, IDC_FINISH), SW_HIDE);
     m_sheet.CenterWindow();
-    for (int nStep = 0; nStep < 2; nStep++)
+    for (int nPage = 1; nPage <= 2; nPage++)
     {
+        std::printf("showing page %d\n", nPage);
+        std::fflush(stdout);
         DWORD dwEnd = ::GetTickCount() + 3000;
         while (::GetTickCount() < dwEnd)
         {
