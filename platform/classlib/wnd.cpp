@@ -1,6 +1,7 @@
 // CWnd's life: attaching handles, the creation hook, the window procedure, destruction, reflection,
 // message pre-translation and modal loops.
 #include <classlib/dialog.h>
+#include <classlib/exceptions.h>
 #include <classlib/winapp.h>
 #include <classlib/wnd.h>
 
@@ -327,7 +328,20 @@ LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, L
     pState->m_lastSentMsg.wParam = wParam;
     pState->m_lastSentMsg.lParam = lParam;
     // pWnd may be deleted inside (a self-deleting window): nothing below touches it afterwards.
-    LRESULT lResult = pWnd->WindowProc(nMsg, wParam, lParam);
+    LRESULT lResult = 0;
+    try
+    {
+        lResult = pWnd->WindowProc(nMsg, wParam, lParam);
+    }
+    catch (CException* e)
+    {
+        // An exception must not unwind through the system's frames: it ends this message here. The user
+        // was already told of a CUserException.
+        if (!e->IsKindOf(RUNTIME_CLASS(CUserException)))
+            e->ReportError(MB_ICONEXCLAMATION);
+        e->Delete();
+        lResult = nMsg == WM_CREATE ? -1 : 0;
+    }
     pState->m_lastSentMsg = oldState;
     return lResult;
 }

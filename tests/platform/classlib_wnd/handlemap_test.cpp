@@ -204,6 +204,31 @@ TEST(WindowLife, PreTranslationWalksFromTheTargetUpThroughItsParents)
     parent.DestroyWindow();
 }
 
+// Runs out of memory in one of its handlers.
+class CThrowingWnd : public CWnd
+{
+protected:
+    afx_msg LRESULT OnThrow(WPARAM, LPARAM) { AfxThrowMemoryException(); }
+    afx_msg LRESULT OnAnswer(WPARAM wParam, LPARAM) { return static_cast<LRESULT>(wParam); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CThrowingWnd, CWnd)
+    ON_MESSAGE(WM_APP + 40, OnThrow)
+    ON_MESSAGE(WM_APP + 41, OnAnswer)
+END_MESSAGE_MAP()
+
+TEST(WindowLife, AnExceptionInAHandlerEndsOnlyThatMessageAndIsReported)
+{
+    CThrowingWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, TestWindowClass(), "Throwing", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr));
+    TestApp().m_boxes.clear();
+    EXPECT_EQ(wnd.SendMessage(WM_APP + 40), 0);
+    EXPECT_EQ(TestApp().m_boxes.size(), 1u);
+    EXPECT_EQ(wnd.SendMessage(WM_APP + 41, 9), 9);
+    wnd.DestroyWindow();
+}
+
 // Ends its own modal loop at its timer, and counts the idle kicks it received meanwhile.
 class CModalWnd : public CWnd
 {
