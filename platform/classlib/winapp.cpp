@@ -229,7 +229,7 @@ BOOL AFXAPI AfxWinInit(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmd
     pApp->m_hPrevInstance = hPrevInstance;
     pApp->m_lpCmdLine = lpCmdLine;
     pApp->m_nCmdShow = nCmdShow;
-    return TRUE;
+    return pApp->SetCurrentHandles();
 }
 
 void AFXAPI AfxWinTerm()
@@ -266,6 +266,11 @@ int AFXAPI AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdL
 }
 
 BOOL CWinApp::InitApplication()
+{
+    return TRUE;
+}
+
+BOOL CWinApp::SetCurrentHandles()
 {
     // Names derived from the executable: its base name, its help file and its INI file.
     char szPath[MAX_PATH];

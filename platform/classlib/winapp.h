@@ -89,6 +89,9 @@ public:
     void SetDialogBkColor(COLORREF, COLORREF) {}
     void Enable3dControls() {}
 
+    // Fills the names the application did not set from the executable's; AfxWinInit calls it.
+    BOOL SetCurrentHandles();
+
 protected:
     CString m_strAppName;
     CString m_strExeName;

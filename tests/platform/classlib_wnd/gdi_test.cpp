@@ -81,6 +81,20 @@ TEST_F(MemoryDCTest, SelectionHandsBackThePreviousObjectAndSavedStatesComeBack)
     m_dc.SelectObject(pOldFont);
 }
 
+TEST(Application, NamesComeFromTheExecutableUnlessGiven)
+{
+    CTestApp& app = TestApp();
+    char szCmdLine[] = "";
+    ASSERT_TRUE(AfxWinInit(::GetModuleHandleA(nullptr), nullptr, szCmdLine, SW_SHOWNORMAL));
+    EXPECT_STREQ(app.m_pszAppName, "Window tests");
+    EXPECT_STREQ(AfxGetAppName(), "Window tests");
+    EXPECT_STREQ(app.m_pszExeName, "classlib_wnd_test");
+    EXPECT_STREQ(app.m_pszProfileName, "classlib_wnd_test.INI");
+    std::string strHelp = app.m_pszHelpFilePath;
+    EXPECT_EQ(strHelp.substr(strHelp.size() - 22), "\\classlib_wnd_test.HLP");
+    EXPECT_EQ(app.m_hInstance, ::GetModuleHandleA(nullptr));
+}
+
 TEST(Profile, ValuesRoundTripThroughTheIniFileAndTheRegistry)
 {
     CTestApp& app = TestApp();
