@@ -53,7 +53,9 @@ public:
 
     // The default setting's name (string 17862).
     static CString DefaultSettingName();
-    // True for the default name and for names that may not become a section of their own: the wizard's
-    // sections, names with "]" or a line break, and empty ones (case and outer blanks ignored).
+    // True for names that cannot be a saved setting's section: the wizard's own sections, names with "]"
+    // or a line break, and empty ones (case and outer blanks ignored).
+    static BOOL IsOwnSectionName(const char* name);
+    // The same, and the default setting's name too: the names a user may not save under.
     static BOOL IsReservedSettingName(const char* name);
 };

@@ -48,7 +48,6 @@ enum ScanProcess : int
     SCANPROCESS_DRAFT = 8,        // 100 dpi
     SCANPROCESS_TEXT = 9,         // 300 dpi
     SCANPROCESS_COPY = 10,        // 100 dpi
-    SCANPROCESS_COUNT = 11,
 };
 constexpr bool IsPrinterProcess(int process)
 {
@@ -68,7 +67,6 @@ enum OutputColor : int
     OUTPUT_RGB24 = 3,      // type 1
     OUTPUT_COLOR24 = 4,    // type 11
     OUTPUT_RGB32 = 5,      // type 3
-    OUTPUT_COLOR_COUNT = 6,
 };
 
 // What a new image from the sink does (m_ScanMode).
