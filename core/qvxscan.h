@@ -12,7 +12,8 @@
 
 #include "core/profile.h"
 #include "engine/scanrimg.h"
-#include "qvxscan/hostimage.h"
+
+#include <memory>
 
 #include <classlib/classlib.h>
 
@@ -20,6 +21,13 @@ struct _rimage;
 struct ScanLibHostApp;
 struct ScanLibDisplay;
 struct ScanLibPalette;
+
+// The owners of qvxscan/hostimage.h, declared here as they are there so that this header stands alone;
+// code that calls an operation taking or giving one includes qvxscan/hostimage.h.
+struct HostImageFree;
+struct HostPaletteFree;
+using ImagePtr = std::unique_ptr<_rimage, HostImageFree>;
+using PalettePtr = std::unique_ptr<ScanLibPalette, HostPaletteFree>;
 
 class WScanInterface;
 class CScanSheet;
