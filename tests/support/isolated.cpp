@@ -1,6 +1,8 @@
 // The isolated run: set-up, the debugger loop of the original process and the helpers of the copy.
 #include "support/isolated.h"
 
+#include "support/boxwatcher.h"
+
 #include <windows.h>
 
 #include <cstdio>
@@ -100,7 +102,7 @@ std::string ReadDebugString(HANDLE process, const OUTPUT_DEBUG_STRING_INFO& info
 }
 
 // Runs the copy under this process as its debugger; answers its exit code.
-int RunAndWatch(const std::string& command, const std::string& logPath)
+int RunAndWatch(const std::string& command, const std::string& logPath, const std::string& boxesPath)
 {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
@@ -116,11 +118,16 @@ int RunAndWatch(const std::string& command, const std::string& logPath)
                              FILE_ATTRIBUTE_NORMAL, nullptr);
     DWORD exitCode = 2;
     bool running = true;
+    std::vector<HWND> answered;
     while (running)
     {
         DEBUG_EVENT event{};
-        if (!WaitForDebugEvent(&event, INFINITE))
-            break;
+        if (!WaitForDebugEvent(&event, 50))
+        {
+            // The copy is quiet: answer its message boxes.
+            AnswerBoxesOf(child.dwProcessId, boxesPath, answered);
+            continue;
+        }
         DWORD status = DBG_CONTINUE;
         switch (event.dwDebugEventCode)
         {
@@ -192,7 +199,8 @@ int RunIsolated(int, char**)
     SetEnvironmentVariableA("PATH", (setup.buildBin + ";" + Environment("PATH")).c_str());
     SetConfigDirValue(setup.configDir.c_str());
 
-    int code = RunAndWatch("\"" + copy + "\"" + ArgumentsOfThisProcess(), setup.root + "debug.log");
+    int code =
+        RunAndWatch("\"" + copy + "\"" + ArgumentsOfThisProcess(), setup.root + "debug.log", setup.root + "boxes.log");
 
     RegDeleteTreeA(HKEY_LOCAL_MACHINE, setup.keyName.c_str());
     RegDeleteKeyA(HKEY_LOCAL_MACHINE, setup.keyName.c_str());
