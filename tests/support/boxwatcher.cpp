@@ -1,80 +1,71 @@
-// Message boxes are dialog-class windows ("#32770") whose text is the static control 0xFFFF. Their texts
-// are read without sending messages, so a box whose thread is busy cannot stall the reader.
+// Finds this process's dialog-class windows (message boxes are "#32770") and answers them.
 #include "support/boxwatcher.h"
 
-#include "support/isolated.h"
-
 #include <algorithm>
-#include <fstream>
+#include <utility>
 
 namespace qvxtest
 {
 namespace
 {
-// Fields and records of the record file; message texts hold line ends of their own.
-constexpr char kFieldEnd = '\x1f';
-constexpr char kRecordEnd = '\x1e';
-
-struct Search
+struct Found
 {
-    DWORD processId;
     std::vector<HWND> windows;
 };
 
 BOOL CALLBACK CollectBox(HWND window, LPARAM data)
 {
-    auto* search = reinterpret_cast<Search*>(data);
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
     char className[32] = {};
     GetClassNameA(window, className, sizeof className);
-    if (process == search->processId && IsWindowVisible(window) && lstrcmpA(className, "#32770") == 0)
-        search->windows.push_back(window);
+    if (process == GetCurrentProcessId() && IsWindowVisible(window) && lstrcmpA(className, "#32770") == 0)
+        reinterpret_cast<Found*>(data)->windows.push_back(window);
     return TRUE;
-}
-
-std::string TextOf(HWND window)
-{
-    wchar_t wide[1024] = {};
-    int length = window ? InternalGetWindowText(window, wide, 1024) : 0;
-    char text[2048] = {};
-    WideCharToMultiByte(CP_ACP, 0, wide, length, text, sizeof text - 1, nullptr, nullptr);
-    return text;
 }
 } // namespace
 
-void AnswerBoxesOf(DWORD processId, const std::string& recordPath, std::vector<HWND>& answered)
+BoxWatcher::BoxWatcher() : m_stop(CreateEventA(nullptr, TRUE, FALSE, nullptr)), m_thread([this] { Watch(); }) {}
+
+BoxWatcher::~BoxWatcher()
 {
-    Search search{processId, {}};
-    EnumWindows(CollectBox, reinterpret_cast<LPARAM>(&search));
-    for (HWND window : search.windows)
-    {
-        if (std::find(answered.begin(), answered.end(), window) != answered.end())
-            continue;
-        std::ofstream record(recordPath, std::ios::binary | std::ios::app);
-        record << TextOf(window) << kFieldEnd << TextOf(GetDlgItem(window, 0xFFFF)) << kRecordEnd;
-        record.close();
-        int button = GetDlgItem(window, IDIGNORE) ? IDIGNORE : IDOK;
-        PostMessageA(window, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
-        answered.push_back(window);
-    }
-    // Forget windows that are gone, so that a new box with a reused handle is answered too.
-    std::erase_if(answered, [](HWND window) { return !IsWindow(window); });
+    SetEvent(m_stop);
+    m_thread.join();
+    CloseHandle(m_stop);
 }
 
 std::vector<SeenBox> BoxWatcher::Take()
 {
-    std::ifstream record(Isolated().root + "boxes.log", std::ios::binary);
-    std::string all((std::istreambuf_iterator<char>(record)), std::istreambuf_iterator<char>());
-    std::vector<SeenBox> boxes;
-    size_t position = m_offset;
-    for (size_t end; (end = all.find(kRecordEnd, position)) != std::string::npos; position = end + 1)
+    std::lock_guard lock(m_mutex);
+    return std::exchange(m_boxes, {});
+}
+
+void BoxWatcher::Watch()
+{
+    std::vector<HWND> answered;
+    while (WaitForSingleObject(m_stop, 50) == WAIT_TIMEOUT)
     {
-        std::string entry = all.substr(position, end - position);
-        size_t field = entry.find(kFieldEnd);
-        boxes.push_back({entry.substr(0, field), field == std::string::npos ? "" : entry.substr(field + 1)});
+        Found found;
+        EnumWindows(CollectBox, reinterpret_cast<LPARAM>(&found));
+        for (HWND window : found.windows)
+        {
+            if (std::find(answered.begin(), answered.end(), window) != answered.end() && IsWindow(window))
+                continue;
+            SeenBox box;
+            char text[1024] = {};
+            GetWindowTextA(window, text, sizeof text);
+            box.caption = text;
+            text[0] = '\0';
+            GetDlgItemTextA(window, 0xFFFF, text, sizeof text);
+            box.text = text;
+            {
+                std::lock_guard lock(m_mutex);
+                m_boxes.push_back(box);
+            }
+            int button = GetDlgItem(window, IDIGNORE) ? IDIGNORE : IDOK;
+            PostMessageA(window, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+            answered.push_back(window);
+        }
     }
-    m_offset = position;
-    return boxes;
 }
 } // namespace qvxtest

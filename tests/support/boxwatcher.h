@@ -1,11 +1,12 @@
-// The message boxes of an isolated test program: the original process finds each box of the copy, records
-// its caption and text and closes it with Ignore (or OK); the copy reads the record back. So a test can
-// check the boxes it provoked, even those shown while a library entry holds the loader lock, and a stray
-// box cannot hang it.
+// Watches for message boxes of this process, records their caption and text, and closes each with Ignore
+// (or OK), so that a test can check the boxes it provoked and a stray box cannot hang it. Boxes shown by a
+// library entry, under the loader lock, can stall this thread: isolated tests use BoxRecord instead.
 #pragma once
 #include <windows.h>
 
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace qvxtest
@@ -16,18 +17,18 @@ struct SeenBox
     std::string text;
 };
 
-// In the original process: answers the boxes of the process `processId` that are not answered yet and
-// appends them to the record file.
-void AnswerBoxesOf(DWORD processId, const std::string& recordPath, std::vector<HWND>& answered);
-
-// In the copy: the boxes recorded since the watcher was made or last asked.
 class BoxWatcher
 {
 public:
-    BoxWatcher() { Take(); }
+    BoxWatcher();
+    ~BoxWatcher();
     std::vector<SeenBox> Take();
 
 private:
-    size_t m_offset = 0;
+    void Watch();
+    std::vector<SeenBox> m_boxes;
+    std::mutex m_mutex;
+    HANDLE m_stop;
+    std::thread m_thread;
 };
 } // namespace qvxtest

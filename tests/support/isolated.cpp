@@ -1,7 +1,7 @@
 // The isolated run: set-up, the debugger loop of the original process and the helpers of the copy.
 #include "support/isolated.h"
 
-#include "support/boxwatcher.h"
+#include "support/boxrecord.h"
 
 #include <windows.h>
 

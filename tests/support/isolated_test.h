@@ -1,7 +1,7 @@
 // Fixture of isolated tests: message boxes are answered and recorded, and a box or an assertion report that
 // a test did not take for itself fails it.
 #pragma once
-#include "support/boxwatcher.h"
+#include "support/boxrecord.h"
 #include "support/isolated.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +28,6 @@ protected:
         return m_boxes.Take();
     }
 
-    BoxWatcher m_boxes;
+    BoxRecord m_boxes;
 };
 } // namespace qvxtest
