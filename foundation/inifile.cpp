@@ -4,6 +4,7 @@
 #include "foundation/boxid.h"
 #include "foundation/pathutils.h"
 #include "foundation/rdlutils.h"
+#include "foundation/winutils.h"
 #include "resource.h"
 
 #include <cstdio>
@@ -82,15 +83,6 @@ bool FileExists(const char* path)
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool DisplayHasFewerThan16Colours()
-{
-    HDC screen = GetDC(nullptr);
-    if (!screen)
-        return false;
-    int bits = GetDeviceCaps(screen, PLANES) * GetDeviceCaps(screen, BITSPIXEL);
-    ReleaseDC(nullptr, screen);
-    return bits < 4;
-}
 } // namespace
 
 int IniLocateConfig()
@@ -193,7 +185,7 @@ BOOL Is3DLookEnabled()
         g_env.lookOn = TRUE;
         if (IniLocateConfigEx(FALSE))
             g_env.lookOn = GetPrivateProfileIntA("Debug", "3DLook", 1, g_env.iniPath) != 0;
-        if (DisplayHasFewerThan16Colours())
+        if (GetDisplayColorCount() < 16)
             g_env.lookOn = FALSE;
         g_env.lookRead = 1;
     }

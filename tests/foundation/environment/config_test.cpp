@@ -96,6 +96,12 @@ TEST_F(Config, FindsTheFolderAndTheIniFile)
     EXPECT_EQ(std::string(cut), Isolated().configDir.substr(0, 4));
     IniGetAppIniPath(text, sizeof text);
     EXPECT_EQ(std::string(text), Isolated().iniPath);
+
+    // Any value but 0 is on; read once.
+    WritePrivateProfileStringA("Debug", "3DLook", "0", Isolated().iniPath.c_str());
+    EXPECT_FALSE(Is3DLookEnabled());
+    WritePrivateProfileStringA("Debug", "3DLook", "2", Isolated().iniPath.c_str());
+    EXPECT_FALSE(Is3DLookEnabled());
 }
 
 struct FolderCase

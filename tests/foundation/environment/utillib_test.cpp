@@ -35,8 +35,8 @@ TEST(UtilLib, ClassesStayUntilTheLastEnd)
 
 TEST(UtilLib, AFailedStartIsUndone)
 {
-    if (ClassCount() < 2)
-        GTEST_SKIP() << "needs two utility window classes";
+    if (ClassCount() == 0)
+        GTEST_SKIP() << "no utility window class is registered yet";
     // A class of the same name, registered first, makes the last registration fail.
     const char* last = UtilWindowClassName(ClassCount() - 1);
     WNDCLASSA blocker{};
