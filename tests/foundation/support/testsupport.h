@@ -46,3 +46,6 @@ HINSTANCE LoadTestResources();
 
 // Runs the thread's pending messages.
 void PumpMessages();
+
+// Copies what the screen shows of a window into a .bmp file (for looking at it), answering success.
+bool SaveWindowPicture(HWND window, const char* path);
