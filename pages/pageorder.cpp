@@ -5,6 +5,12 @@
 
 namespace
 {
+// Destinations 0 and 1 print; the others write files.
+BOOL PrintsToPrinter(int scanProcess)
+{
+    return scanProcess == 0 || scanProcess == 1;
+}
+
 BOOL IsChosen(const WizardRunState& state, int slot)
 {
     if (!state.featureRow)
@@ -15,7 +21,7 @@ BOOL IsChosen(const WizardRunState& state, int slot)
 // The output page that follows the settings: print page, raw page (standalone) or the final page.
 int OutputPageFor(const WizardRunState& state)
 {
-    if (IsPrinterProcess(state.scanProcess))
+    if (PrintsToPrinter(state.scanProcess))
         return state.standalone ? PAGE_PRINT : PAGE_SCANPROGRESS;
     return state.standalone ? PAGE_RAW : PAGE_SCANPROGRESS;
 }
@@ -23,7 +29,7 @@ int OutputPageFor(const WizardRunState& state)
 // After the calibration or indexed page: the print page for printers, else the resolution page.
 int AfterColourPage(const WizardRunState& state)
 {
-    return IsPrinterProcess(state.scanProcess) ? PAGE_PRINT : PAGE_RESAMPLE;
+    return PrintsToPrinter(state.scanProcess) ? PAGE_PRINT : PAGE_RESAMPLE;
 }
 
 int NextAfterFinalPage(const WizardRunState& state)
@@ -70,7 +76,7 @@ int NextEffectPageIndexFor(const WizardRunState& state, int index)
             continue;
         return EffectTable[slot].pageIndex;
     }
-    if (IsPrinterProcess(state.scanProcess))
+    if (PrintsToPrinter(state.scanProcess))
         return PAGE_SCANPROGRESS;
     if (state.inCycle && state.hasMultipleImages && state.remainingScans > 0 && state.currentExpert != 0)
         return PAGE_SCANPROGRESS;

@@ -28,11 +28,6 @@ struct WizardRunState
     const ImageTypeFeature* featureRow = nullptr;
 };
 
-inline BOOL IsPrinterProcess(int scanProcess)
-{
-    return scanProcess == 0 || scanProcess == 1;
-}
-
 // The page after page index; 0 (the welcome page) for an index no rule knows.
 int NextPageIndexFor(const WizardRunState& state, int index);
 // The effect part of the rules: the next chosen, applicable effect page after index, else the output page.

@@ -26,6 +26,7 @@
 // bare page of pages/placeholders/ in its place (pages/scnsheet_pages.cpp).
 #pragma once
 
+#include "pages/pageorder.h"
 #include "pages/scnprpg.h"
 #include "pages/sheettables.h"
 
@@ -91,6 +92,12 @@ public:
     void NavigateBack();
     void ReturnToPrevious(int index);
     void StepBackTo(int index);
+    // What a page's Back or Next returns once the sheet has moved: 0 when the property sheet's own step
+    // (step -1 or +1 through the page array) lands on the page of m_nCurrentIndex, else that page is
+    // activated here and the answer is -1, so the control does not move again.
+    LRESULT CompleteMove(int step);
+    // The controller's fields and the sheet's own, as the page-order rules take them.
+    WizardRunState GetRunState() const;
     enum
     {
         NAV_BACK = 1,
