@@ -109,7 +109,10 @@ public:
     void ShowPreviewPane();
     void HidePreviewPane();
     void PumpMessages();
-    int RunModalLoop(DWORD dwFlags); // MLF_NOIDLEMSG, MLF_NOKICKIDLE, MLF_SHOWONIDLE
+    // MLF_NOIDLEMSG, MLF_NOKICKIDLE, MLF_SHOWONIDLE. Returns the modal result, or -1 on the quit message
+    // (posted again). The sheet may be deleted inside the loop; the loop then runs on until the quit message.
+    int RunModalLoop(DWORD dwFlags);
+    void EndModalLoop(int nResult) override;
     void CloseWizard();
     void ConfirmCancel();
     void DrawSizeGrip(CDC* pDC);
@@ -119,7 +122,6 @@ public:
     BOOL DestroyWindow() override;
     BOOL OnInitDialog() override;
     void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT) override;
-    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     CSplitFrame* m_pPreviewFrame; // the before-and-after pane beside effect pages; null until first shown
     int m_nSavedWidth;            // the window's size in pixels, recorded at creation and at the first move
@@ -158,6 +160,10 @@ public:
     CScanPropertyPage* m_pScanProgressPage;
 
 protected:
+    struct ModalLoopState;
+    ModalLoopState* m_pModalLoop = nullptr; // the running modal loop's state, which outlives the sheet
+    void ForgetModalLoop();
+
     BOOL CreatePages();
     void DeletePages();
     BOOL CreateSheetWindow(CWnd* pParentWnd);

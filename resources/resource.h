@@ -77,7 +77,10 @@
 // ---------------------------------------------------------------------------------------------------
 // Wizard sheet and pages.
 // ---------------------------------------------------------------------------------------------------
-// Page dialog templates, by page index (the sheet's table of pages).
+// Page dialog templates, by page index (the sheet's table of pages). Every page has the welcome page's
+// size, in dialog units.
+#define PAGE_WIDTH 380
+#define PAGE_HEIGHT 230
 #define IDD_PAGE_WELCOME 17667
 #define IDD_PAGE_QUICK 17704
 #define IDD_PAGE_IMGTYPE 17690
@@ -111,6 +114,8 @@
 // The placeholder pages' line of text (sheet range 42700-42899).
 #define IDC_PLACEHOLDER_TITLE 42700
 #define IDC_PLACEHOLDER_TEXT 42701
+// The page that stands in for a page of the wizard whose own is not built yet.
+#define IDD_PAGE_PENDING 42702
 // (end of sheet)
 // (end of pages)
 
