@@ -12,8 +12,7 @@
 
 #include "core/profile.h"
 #include "engine/scanrimg.h"
-
-#include <memory>
+#include "qvxscan/hostimage.h"
 
 #include <classlib/classlib.h>
 
@@ -21,13 +20,6 @@ struct _rimage;
 struct ScanLibHostApp;
 struct ScanLibDisplay;
 struct ScanLibPalette;
-
-// The owners of qvxscan/hostimage.h, declared here as they are there so that this header stands alone;
-// code that calls an operation taking or giving one includes qvxscan/hostimage.h.
-struct HostImageFree;
-struct HostPaletteFree;
-using ImagePtr = std::unique_ptr<_rimage, HostImageFree>;
-using PalettePtr = std::unique_ptr<ScanLibPalette, HostPaletteFree>;
 
 class WScanInterface;
 class CScanSheet;
@@ -94,22 +86,22 @@ enum InitFlag : int
     INIT_FILTERS = 8, // the host's filters were registered and loaded
 };
 
-// Kinds of GetCursor and the slots of m_SheetCursors they map to.
+// Kinds of GetCursor, and the slots of m_SheetCursors in their loading order (cursors 25, 23, 28, 27).
 enum CursorKind : int
 {
-    CURSOR_KIND_HAND = 1,     // sheet cursor 25
-    CURSOR_KIND_MOVE = 2,     // sheet cursor 28
-    CURSOR_KIND_SIZE_NS = 3,  // sheet cursor 27
-    CURSOR_KIND_SIZE_WE = 4,  // sheet cursor 27
-    CURSOR_KIND_MOVE_ALT = 5, // sheet cursor 28
-    CURSOR_KIND_CROSS = 6,    // sheet cursor 23
+    CURSOR_KIND_ZOOM = 1, // cursor 25
+    CURSOR_KIND_MOVE = 2, // cursor 28
+    CURSOR_KIND_CROP = 3, // cursor 27
+    CURSOR_KIND_AXIS = 4, // cursor 27
+    CURSOR_KIND_DRAG = 5, // cursor 28
+    CURSOR_KIND_PAN = 6,  // cursor 23
 };
 enum SheetCursor : int
 {
-    SHEET_CURSOR_25 = 0,
-    SHEET_CURSOR_23 = 1,
-    SHEET_CURSOR_28 = 2,
-    SHEET_CURSOR_27 = 3,
+    SHEET_CURSOR_ZOOM = 0,
+    SHEET_CURSOR_PAN = 1,
+    SHEET_CURSOR_MOVE = 2,
+    SHEET_CURSOR_CROSS = 3,
     SHEET_CURSOR_COUNT = 4,
 };
 constexpr int TOOL_CURSOR_COUNT = 6; // cursors 433 to 438
