@@ -1,17 +1,88 @@
-// The controller's life cycle: construction with the initial values, start-up of the engine objects
-// and the settings, and the orderly shut-down of everything the run owns.
+// The controller's construction and destruction, and the small services every part of a run uses:
+// the one instance, cursors, wait cursor, strings, and the output colour.
 #include "core/qvxscan.h"
 
+#include "engine/scanapp.h"
+#include "engine/scanerr.h"
 #include "foundation/rdlutils.h"
+#include "resources/resource.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace
 {
 CScanController* g_pController = nullptr;
+
+// The measurement units the pages' numeric boxes offer, in this order.
+constexpr int kUnitList[UNIT_LIST_LENGTH] = {1, 6, 2, 5, 9, 10, 3, 4, 12, 13, 7, 16, 8, -1};
+constexpr int kPreviewResolutionWithoutScreen = 50;
 } // namespace
+
+CScanController::CScanController(WScanInterface* pInterface) : m_pInterface(pInterface)
+{
+    QVX_ASSERT(pInterface);
+    g_pController = this;
+    std::copy(std::begin(kUnitList), std::end(kUnitList), m_UnitList);
+    m_PreviewResolution = ScanResolution{kPreviewResolutionWithoutScreen, kPreviewResolutionWithoutScreen};
+    if (HDC screen = GetDC(nullptr))
+    {
+        m_PreviewResolution = ScanResolution{GetDeviceCaps(screen, LOGPIXELSX), GetDeviceCaps(screen, LOGPIXELSY)};
+        ReleaseDC(nullptr, screen);
+    }
+}
+
+CScanController::~CScanController()
+{
+    // The manager and the sink go before the error object they report through.
+    delete m_pScanManager;
+    m_pScanManager = nullptr;
+    delete m_pScannedImage;
+    m_pScannedImage = nullptr;
+    delete m_pScannerError;
+    m_pScannerError = nullptr;
+}
 
 CScanController* CScanController::Get()
 {
     return g_pController;
+}
+
+HCURSOR CScanController::GetCursor(int kind)
+{
+    switch (kind)
+    {
+    case CURSOR_KIND_ZOOM:
+        return m_SheetCursors[SHEET_CURSOR_ZOOM];
+    case CURSOR_KIND_MOVE:
+    case CURSOR_KIND_DRAG:
+        return m_SheetCursors[SHEET_CURSOR_MOVE];
+    case CURSOR_KIND_CROP:
+    case CURSOR_KIND_AXIS:
+        return m_SheetCursors[SHEET_CURSOR_CROSS];
+    case CURSOR_KIND_PAN:
+        return m_SheetCursors[SHEET_CURSOR_PAN];
+    default:
+        return nullptr;
+    }
+}
+
+void CScanController::BeginWaitCursor()
+{
+    if (m_pMainWnd)
+    {
+        m_pMainWnd->BeginWaitCursor();
+        ++m_WaitCursorDepth;
+    }
+}
+
+void CScanController::EndWaitCursor()
+{
+    if (m_pMainWnd && m_WaitCursorDepth > 0)
+    {
+        --m_WaitCursorDepth;
+        m_pMainWnd->EndWaitCursor();
+    }
 }
 
 void LoadResString(CString& text, UINT id)
@@ -22,4 +93,16 @@ void LoadResString(CString& text, UINT id)
         text = CString(buffer, length);
     else
         text.Format("ResId = %ld", static_cast<long>(id));
+}
+
+void CScanController::ShowAbout()
+{
+    // The about box belongs to the general UI library, which the wizard does not have yet; until then the
+    // command shows nothing.
+}
+
+void CScanController::ResetQuickPageFlag()
+{
+    // The quick page's "effects pasted into the preview" flag is cleared here once that page exists; the
+    // other pages hold no such flag.
 }

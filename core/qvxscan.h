@@ -441,8 +441,8 @@ public:
     CScannedImageObject* m_pScannedImage = nullptr; // owned: the sink of every acquisition
     CWnd* m_pProgressCtrl = nullptr;                // the property bar's, while it exists
 
-    // The sink's way back to this controller.
-    CControllerSinkClient m_SinkClient{*this};
+    // The sink's way back to this controller; made with the sink.
+    std::unique_ptr<CControllerSinkClient> m_pSinkClient;
 
 private:
     // Counts BeginWaitCursor against EndWaitCursor, so that an unbalanced End restores nothing twice.
