@@ -92,6 +92,8 @@ function(qvx_wizard_folder target)
         endif()
     endforeach()
     target_link_libraries(${target} PUBLIC ${QVX_WIN32_LIBS})
+    # Every wizard unit defines or calls the module's exported classes from inside the module.
+    target_compile_definitions(${target} PRIVATE QVXSCAN_BUILD)
     qvx_wizard_objects(${target})
 endfunction()
 

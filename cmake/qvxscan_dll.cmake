@@ -9,6 +9,8 @@ endforeach()
 if(qvx_wizard_libs)
     add_library(qvxscan_static STATIC ${qvx_wizard_objects})
     target_link_libraries(qvxscan_static PUBLIC ${qvx_wizard_libs})
+    # Programs linking the archive call the exported classes directly, not through the DLL's imports.
+    target_compile_definitions(qvxscan_static INTERFACE QVXSCAN_STATIC)
 endif()
 
 file(GLOB qvx_entry_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/core/entry/*.cpp ${CMAKE_SOURCE_DIR}/core/entry/*.def)

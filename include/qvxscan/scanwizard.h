@@ -8,6 +8,8 @@ struct ScanLibTable;
 
 #if defined(QVXSCAN_BUILD)
 #define QVXSCAN_API __declspec(dllexport)
+#elif defined(QVXSCAN_STATIC)
+#define QVXSCAN_API
 #else
 #define QVXSCAN_API __declspec(dllimport)
 #endif
