@@ -89,6 +89,8 @@
 // ---------------------------------------------------------------------------------------------------
 // Preview views.
 // ---------------------------------------------------------------------------------------------------
+// The status text of a host operation once the user has cancelled it.
+#define IDS_HOST_CANCELLED 17859
 // (end of views)
 
 
@@ -136,6 +138,8 @@
 // The page that stands in for a page of the wizard whose own is not built yet.
 #define IDD_PAGE_PENDING 42702
 // (end of sheet)
+// The automatic crop could not find the document.
+#define IDS_AUTOCROP_FAILED 17955
 // (end of pages)
 
 
