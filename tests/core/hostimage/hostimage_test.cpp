@@ -3,8 +3,7 @@
 #include "qvxscan/hostimage.h"
 
 #include "core/scanlib.h"
-#include "imaging/hostimaging.h"
-#include "support/isolated_test.h"
+#include "support/hostimaging_test.h"
 
 #include <gtest/gtest.h>
 
@@ -12,26 +11,8 @@ using namespace qvxtest;
 
 namespace
 {
-class HostImageOwners : public IsolatedTest
+class HostImageOwners : public HostImagingTest
 {
-protected:
-    void SetUp() override
-    {
-        IsolatedTest::SetUp();
-        ScanLibTable table{};
-        FillHostImagingTable(&table);
-        ASSERT_EQ(InitScanLibTable(&table), 1);
-        ResetHostImagingFaults();
-    }
-    void TearDown() override
-    {
-        HostImagingCounters alive = GetHostImagingCounters();
-        EXPECT_EQ(alive.images, 0);
-        EXPECT_EQ(alive.palettes, 0);
-        EXPECT_EQ(alive.contexts, 0);
-        EXPECT_EQ(alive.faults, 0) << GetLastHostImagingFault();
-        IsolatedTest::TearDown();
-    }
 };
 
 TEST_F(HostImageOwners, CopiesOwnTheirPaletteAndOutliveTheOriginal)
