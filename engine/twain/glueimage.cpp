@@ -241,10 +241,9 @@ BOOL CTWAINGlueImage::WriteStrip(TW_IMAGEMEMXFER& transfer)
     m_Strip.bytesWritten = transfer.BytesWritten;
     m_Strip.length = m_Request.granted;
     m_Strip.buffer = m_Request.buffer;
-    if (m_Info.PixelType == TWPT_BW)
-        m_pSink->m_bInvert = m_PixelFlavor == TWPF_VANILLA;
-    else
-        m_pSink->m_bInvert = 0;
+    // Zero means white in vanilla black-and-white and grey rows; the host's rows mean the opposite.
+    const bool flavoured = m_Info.PixelType == TWPT_BW || m_Info.PixelType == TWPT_GRAY;
+    m_pSink->m_bInvert = flavoured && m_PixelFlavor == TWPF_VANILLA;
     m_BytesDone += m_StripBytes;
     return m_pSink->WriteStrip(m_Strip);
 }

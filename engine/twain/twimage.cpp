@@ -268,6 +268,9 @@ BOOL CTwainImageAcquire::TransferMemory()
         const bool planar = m_Info.Planar != 0;
         const unsigned long long planarRows = length * 3;
         unsigned long long planarRowsDone = 0;
+        // Every strip brings at least one row: a source that never says it is done is stopped.
+        const unsigned long long maxStrips = planarRows + 16;
+        unsigned long long strips = 0;
 
         while (!m_pSource->m_bTransferDone)
         {
@@ -303,13 +306,21 @@ BOOL CTwainImageAcquire::TransferMemory()
                 return FALSE;
             }
             PumpMessages();
+            if (++strips > maxStrips)
+            {
+                ReportError(XFERERR_MEMXFER);
+                EndTransfer();
+                ResetImage();
+                return FALSE;
+            }
             m_StripBytes = 0;
             if (transfer.BytesWritten)
             {
                 const unsigned long long perRow = transfer.BytesPerRow;
                 const unsigned long long stripSize = perRow * transfer.Rows;
+                // A strip must lie inside the buffer handed out and start inside the image.
                 const bool outside = perRow == 0 || stripSize > bufferLength || transfer.BytesWritten > bufferLength ||
-                                     static_cast<TW_INT32>(transfer.YOffset) < 0;
+                                     static_cast<TW_INT32>(transfer.YOffset) < 0 || transfer.YOffset >= length;
                 if (outside)
                 {
                     ReportError(XFERERR_MEMXFER);

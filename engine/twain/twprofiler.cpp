@@ -457,3 +457,26 @@ BOOL CTwProfiler::Profile(const TW_IDENTITY& identity)
     m_bTesting = 0;
     return m_Grade != PROFILE_GRADE_FAILED;
 }
+
+BOOL ProfileInstalledSource(const char* productName, HWND parent, CTwProfiler& profiler)
+{
+    CTwDsmContainer container;
+    if (!container.OpenDsm(parent))
+        return FALSE;
+    TW_IDENTITY identity{};
+    BOOL found = container.GetFirstSource(&identity);
+    while (found && std::strncmp(identity.ProductName, productName, sizeof(identity.ProductName)) != 0)
+    {
+        identity = TW_IDENTITY{};
+        found = container.GetNextSource(&identity);
+    }
+    BOOL result = FALSE;
+    if (found && container.OpenSource(&identity))
+    {
+        profiler.Profile(identity);
+        result = profiler.m_Grade == PROFILE_GRADE_DEFAULTS || profiler.m_Grade == PROFILE_GRADE_FULL;
+        container.CloseSource();
+    }
+    container.CloseDsm();
+    return result;
+}

@@ -8,6 +8,12 @@
 
 #include <string>
 
+class CTwProfiler;
+
+// Opens the installed source of that product name with its own manager session, runs the test sequence
+// on it and closes it again; false when the source cannot be found or opened.
+BOOL ProfileInstalledSource(const char* productName, HWND parent, CTwProfiler& profiler);
+
 // Grades of a profile: the wizard drives a source without its own dialog only at 2 or 3.
 constexpr TW_UINT16 PROFILE_GRADE_NONE = 0;
 constexpr TW_UINT16 PROFILE_GRADE_FAILED = 1;
