@@ -49,6 +49,9 @@ void LoadManager()
     if (!CTwDsm::GetManagerPath(path, sizeof(path)))
         return;
     HMODULE module = LoadLibraryA(path);
+    // A 64-bit process finds its own manager in the system folder: the Windows folder's is 32-bit.
+    if (!module && sizeof(void*) == 8 && CTwDsm::GetManagerPath(path, sizeof(path), true))
+        module = LoadLibraryA(path);
     if (!module)
         return;
     auto entry = reinterpret_cast<DSMENTRYPROC>(GetProcAddress(module, "DSM_Entry"));
@@ -126,10 +129,10 @@ void CTwDsm::Release()
     }
 }
 
-bool CTwDsm::GetManagerPath(char* path, size_t size)
+bool CTwDsm::GetManagerPath(char* path, size_t size, bool systemFolder)
 {
     char dir[MAX_PATH];
-    UINT length = GetWindowsDirectoryA(dir, sizeof(dir));
+    UINT length = systemFolder ? GetSystemDirectoryA(dir, sizeof(dir)) : GetWindowsDirectoryA(dir, sizeof(dir));
     if (length == 0 || length >= sizeof(dir))
         return false;
     const char* separator = (length > 0 && dir[length - 1] == '\\') ? "" : "\\";

@@ -67,8 +67,9 @@ public:
     static void RegisterTransfer(CTwainImageAcquire* transfer);
     static CTwainImageAcquire* GetRegisteredTransfer();
 
-    // Full path of the manager library, in the Windows directory where the installation test looks.
-    static bool GetManagerPath(char* path, size_t size);
+    // Full path of the manager library, in the Windows directory where the installation test looks (or,
+    // for a 64-bit process, in the system directory). The library is never looked for along the search path.
+    static bool GetManagerPath(char* path, size_t size, bool systemFolder = false);
 
 private:
     void Predict(TW_UINT32 dg, TW_UINT16 dat, TW_UINT16 msg);

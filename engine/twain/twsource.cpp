@@ -303,7 +303,18 @@ BOOL CTwDataSource::OnCloseRequest()
         ResetXfers();
     }
     if (State() > TWSTATE_SOURCE_OPEN)
+    {
         disabled = Disable();
+        if (!disabled)
+        {
+            // The source may still count a transfer that we saw end: end it on its side, then try again.
+            TW_PENDINGXFERS pending{};
+            m_Dsm.Call(DG_CONTROL, DAT_PENDINGXFERS, MSG_ENDXFER, &pending);
+            pending = TW_PENDINGXFERS{};
+            m_Dsm.Call(DG_CONTROL, DAT_PENDINGXFERS, MSG_RESET, &pending);
+            disabled = Disable();
+        }
+    }
     CTwDsmContainer container;
     if (State() > TWSTATE_DSM_OPEN && container.CloseSource())
         OnSourceClosed();
