@@ -4,6 +4,7 @@
 #include "engine/scanerr.h"
 #include "engine/scanutil.h"
 #include "engine/twnproto.h"
+#include "hlvctl/flatlook.h"
 #include "resources/resource.h"
 
 #include <vector>
@@ -369,9 +370,18 @@ BOOL CScanManager::SetFrame(const double* left, const double* top, const double*
 
 BOOL CScanManager::Acquire(CImageObject* sink, int, int suspendFlatLook)
 {
-    // The flat look of the maker's control library is suspended by the callers around the scanner's own
-    // dialog; this switch is kept for callers that ask the manager to do it.
-    (void)suspendFlatLook;
+    // The scanner's own dialog is drawn without the flat look of the maker's controls.
+    const bool flatLookOff = suspendFlatLook == 1 && IsFlatLookEnabled();
+    if (flatLookOff)
+        DoFlatLook(0, 0);
+    BOOL result = AcquireFromSetting(sink);
+    if (flatLookOff)
+        DoFlatLook(1, 1);
+    return result;
+}
+
+BOOL CScanManager::AcquireFromSetting(CImageObject* sink)
+{
     auto report = [this](int code) {
         if (m_pError)
             m_pError->ReportError(code, 0);

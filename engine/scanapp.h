@@ -67,4 +67,5 @@ private:
     // The current setting and its protocol when the source is open and driven without its own dialog.
     CScanProtocol* DrivenProtocol();
     void AddNewSetting(CScanProtocol* protocol, const CString& sourceName);
+    BOOL AcquireFromSetting(CImageObject* sink);
 };

@@ -67,8 +67,31 @@ void LoadManager()
     g_Twain.state = TWSTATE_DSM_LOADED;
 }
 
+// The manager library keeps its own state when it is unloaded: leave it closed, whatever state the last
+// handle left behind, so that the next load starts afresh.
+void WindDown()
+{
+    if (!g_Twain.entry)
+        return;
+    TW_PENDINGXFERS pending{};
+    TW_USERINTERFACE ui{0, 0, g_Twain.parent};
+    HWND parent = g_Twain.parent;
+    if (g_Twain.state > TWSTATE_SOURCE_ENABLED)
+    {
+        g_Twain.entry(g_Twain.app, g_Twain.source, DG_CONTROL, DAT_PENDINGXFERS, MSG_ENDXFER, &pending);
+        g_Twain.entry(g_Twain.app, g_Twain.source, DG_CONTROL, DAT_PENDINGXFERS, MSG_RESET, &pending);
+    }
+    if (g_Twain.state > TWSTATE_SOURCE_OPEN)
+        g_Twain.entry(g_Twain.app, g_Twain.source, DG_CONTROL, DAT_USERINTERFACE, MSG_DISABLEDS, &ui);
+    if (g_Twain.state > TWSTATE_DSM_OPEN && g_Twain.source)
+        g_Twain.entry(g_Twain.app, nullptr, DG_CONTROL, DAT_IDENTITY, MSG_CLOSEDS, g_Twain.source);
+    if (g_Twain.state > TWSTATE_DSM_LOADED)
+        g_Twain.entry(g_Twain.app, nullptr, DG_CONTROL, DAT_PARENT, MSG_CLOSEDSM, &parent);
+}
+
 void UnloadManager()
 {
+    WindDown();
     if (g_Twain.module)
         FreeLibrary(g_Twain.module);
     g_Twain.state = TWSTATE_PRESESSION;
