@@ -116,7 +116,9 @@ void CRImageObject::CopyPlane(const BYTE* source, TW_UINT32 bytes)
 void CRImageObject::CopyChunky(const BYTE* source, TW_UINT32 bytes)
 {
     std::fill(m_RowBuffer.begin(), m_RowBuffer.end(), BYTE{0});
-    const size_t count = std::min<size_t>({bytes, static_cast<size_t>(m_RowBytes), m_RowBuffer.size()});
+    // Only the row's pixels: a source's row padding stays out of the host row's padding.
+    const size_t packed = (static_cast<size_t>(BitsPerPixel(*m_pImage)) * m_pImage->width + 7) / 8;
+    const size_t count = std::min<size_t>({bytes, packed, m_RowBuffer.size()});
     std::memcpy(m_RowBuffer.data(), source, count);
     if (!m_bSwapRedBlue)
         return;
