@@ -31,6 +31,13 @@ bool FindVirtualScanner(CTwDsmContainer& container, TW_IDENTITY& identity)
     return found != FALSE;
 }
 
+// Opens the manager and the virtual scanner.
+bool OpenVirtualScanner(CTwDsmContainer& container, HWND parent)
+{
+    TW_IDENTITY identity;
+    return container.OpenDsm(parent) && FindVirtualScanner(container, identity) && container.OpenSource(&identity);
+}
+
 void PumpUntilReady(RecordingSource& source)
 {
     for (int i = 0; i < 500 && !source.m_Ready; ++i)
@@ -124,10 +131,7 @@ TEST_F(States, FailuresMoveTheStateBackAndKeepTheirCondition)
     WriteScannerSettings("[Fault]\nCall=DG_IMAGE/DAT_IMAGEMEMXFER/MSG_GET\nCondition=TWCC_LOWMEMORY\nSkip=1\n");
     {
         CTwDsmContainer container;
-        ASSERT_TRUE(container.OpenDsm(s_Parent));
-        TW_IDENTITY identity;
-        ASSERT_TRUE(FindVirtualScanner(container, identity));
-        ASSERT_TRUE(container.OpenSource(&identity));
+        ASSERT_TRUE(OpenVirtualScanner(container, s_Parent));
         RecordingSource source;
         source.SetCapOne(ICAP_XFERMECH, TWTY_UINT16, TWSX_MEMORY);
         TW_IMAGELAYOUT layout{};
@@ -156,10 +160,7 @@ TEST_F(States, AStatusThatCannotBeReadGivesCondition12)
 {
     WriteScannerSettings("[Fault]\nCall=DG_CONTROL/DAT_STATUS/MSG_GET\nCondition=TWCC_BUMMER\n");
     CTwDsmContainer container;
-    ASSERT_TRUE(container.OpenDsm(s_Parent));
-    TW_IDENTITY identity;
-    ASSERT_TRUE(FindVirtualScanner(container, identity));
-    ASSERT_TRUE(container.OpenSource(&identity));
+    ASSERT_TRUE(OpenVirtualScanner(container, s_Parent));
     RecordingSource source;
     EXPECT_FALSE(source.SetCapOne(0x7777, TWTY_UINT16, 1));
     EXPECT_EQ(CTwDsm::GetLastCondition(), TWCC_NO_STATUS);
