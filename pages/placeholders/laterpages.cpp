@@ -1,0 +1,14 @@
+// Run-time classes of the pages that later work fills in.
+#include "pages/placeholders/laterpages.h"
+
+IMPLEMENT_DYNCREATE(CQuickPage, CScanPropertyPage)
+IMPLEMENT_DYNCREATE(CCropPage, CScanPropertyPage)
+IMPLEMENT_DYNCREATE(CPrintPage, CScanPropertyPage)
+IMPLEMENT_DYNCREATE(CBkgndRemovalPage, CScanPropertyPage)
+IMPLEMENT_DYNCREATE(CMoirePage, CScanPropertyPage)
+IMPLEMENT_DYNCREATE(CDustPage, CScanPropertyPage)
+IMPLEMENT_DYNCREATE(CNoiseRemovalPage, CScanPropertyPage)
+IMPLEMENT_DYNCREATE(CBrightPage, CScanPropertyPage)
+IMPLEMENT_DYNCREATE(CRedEyeRemovalPage, CScanPropertyPage)
+IMPLEMENT_DYNCREATE(CRawPage, CScanPropertyPage)
+IMPLEMENT_DYNCREATE(CFileSavePage, CScanPropertyPage)

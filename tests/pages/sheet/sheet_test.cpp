@@ -1,0 +1,303 @@
+// The real sheet window: the wizard's buttons, moves along the path and back, the mended table faults,
+// closing (refused while a page is busy), messages from outside and the modal loop.
+#include "core/qvxscan.h"
+#include "pages/scnsheet.h"
+#include "qvxscan/messages.h"
+#include "resource.h"
+#include "testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <classlib/classlib.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace
+{
+class CSheetTestApp : public CWinApp
+{
+public:
+    CSheetTestApp() : CWinApp("Sheet tests") {}
+};
+CSheetTestApp theApp;
+
+class SheetTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        static BOOL started = FALSE;
+        if (!started)
+        {
+            char commandLine[] = "";
+            AfxWinInit(::GetModuleHandleA(nullptr), nullptr, commandLine, SW_SHOWNORMAL);
+            started = TRUE;
+        }
+        AfxSetResourceHandle(LoadTestResources());
+    }
+
+    void SetUp() override
+    {
+        CScanSheet::ResetFeatureRows();
+        m_controller.m_pInterface = nullptr;
+        m_sheet = new CScanSheet(IDS_WIZARD_CAPTION, nullptr, 0);
+        m_controller.m_pSheet = m_sheet;
+        ASSERT_TRUE(m_sheet->m_bConstructed);
+        m_sheet->ShowWindow(SW_SHOW);
+        PumpMessages();
+    }
+
+    void TearDown() override
+    {
+        if (m_sheet->m_hWnd)
+            m_sheet->DestroyWindow();
+        m_controller.m_pSheet = nullptr;
+        delete m_sheet;
+        PumpMessages();
+    }
+
+    // Next and Back as the user presses them.
+    void Press(int button)
+    {
+        m_sheet->PressButton(button);
+        PumpMessages();
+    }
+
+    int ActivePageIndex() { return m_sheet->GetPageIndex(m_sheet->GetActivePage()); }
+
+    std::vector<int> History()
+    {
+        std::vector<int> path;
+        for (POSITION pos = m_sheet->m_History.GetHeadPosition(); pos;)
+            path.push_back(m_sheet->m_History.GetNext(pos));
+        return path;
+    }
+
+    BOOL ButtonShown(int id)
+    {
+        HWND button = ::GetDlgItem(m_sheet->m_hWnd, id);
+        return button && ::IsWindowVisible(button) && ::IsWindowEnabled(button);
+    }
+
+    SheetTest() { m_controller.m_bStandalone = 1; }
+
+    CScanController m_controller{nullptr};
+    CScanSheet* m_sheet = nullptr;
+};
+
+TEST_F(SheetTest, StartsOnTheWelcomePageWithItsButtons)
+{
+    EXPECT_EQ(ActivePageIndex(), PAGE_WELCOME);
+    EXPECT_EQ(m_sheet->GetPageCount(), 1);
+    EXPECT_EQ(History(), std::vector<int>{PAGE_WELCOME});
+    EXPECT_EQ(m_sheet->m_nButtonMask, 196);
+    EXPECT_FALSE(ButtonShown(IDC_WIZ_BACK));
+    EXPECT_TRUE(ButtonShown(IDC_WIZ_NEXT));
+    EXPECT_TRUE(ButtonShown(IDC_WIZ_CLOSE));
+    EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(m_sheet->m_hWnd, IDC_WIZ_FINISH)));
+    EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(m_sheet->m_hWnd, IDCANCEL)));
+    for (int i = 0; i < PAGE_COUNT; ++i)
+        EXPECT_NE(m_sheet->GetPage(i), nullptr) << i;
+    EXPECT_EQ(m_sheet->GetPage(18), nullptr);
+    EXPECT_EQ(m_sheet->GetPage(-1), nullptr);
+    EXPECT_TRUE(m_sheet->IsEffectPage(m_sheet->GetPage(PAGE_MOIRE)));
+    EXPECT_FALSE(m_sheet->IsEffectPage(m_sheet->GetPage(PAGE_RESAMPLE)));
+    if (const char* shot = getenv("QVX_SHEET_SHOT"))
+        SaveWindowPicture(m_sheet->m_hWnd, shot);
+}
+
+// Paths walked with Next, then retraced with Back to the welcome page.
+TEST_F(SheetTest, PathsWalkedAndRetraced)
+{
+    struct Case
+    {
+        const char* name;
+        int standalone, scanProcess, outputColor, uiState;
+        std::vector<int> path;
+    };
+    const Case cases[] = {
+        {"standalone colour file", 1, 6, 3, 0, {0, 4, 2, 5, 8, 13, 14, 11, 15, 17}},
+        {"hosted indexed colour", 0, 6, 2, 0, {0, 4, 2, 5, 3, 8, 13, 14, 11, 17}},
+        {"printer", 1, 0, 3, 0, {0, 4, 2, 5, 7, 8, 13, 14, 11, 17}},
+        {"scanner's own dialog", 1, 6, 3, 1, {0, 2, 5, 8, 13, 14, 11, 15, 17}},
+    };
+    for (const Case& c : cases)
+    {
+        TearDown();
+        m_controller.m_bStandalone = c.standalone;
+        m_controller.m_ScanProcess = c.scanProcess;
+        m_controller.m_OutputColor = c.outputColor;
+        m_controller.m_UIState = c.uiState;
+        SetUp();
+        std::vector<int> walked{ActivePageIndex()};
+        for (size_t i = 1; i < c.path.size(); ++i)
+        {
+            Press(PSBTN_NEXT);
+            walked.push_back(ActivePageIndex());
+            EXPECT_EQ(m_sheet->m_nCurrentIndex, walked.back()) << c.name;
+        }
+        EXPECT_EQ(walked, c.path) << c.name;
+        EXPECT_EQ(History(), c.path) << c.name;
+        EXPECT_EQ(m_sheet->GetPageCount(), static_cast<int>(c.path.size())) << c.name;
+        EXPECT_EQ(m_sheet->m_nButtonMask, 225) << c.name;
+        for (size_t i = c.path.size() - 1; i > 0; --i)
+        {
+            Press(PSBTN_BACK);
+            EXPECT_EQ(ActivePageIndex(), c.path[i - 1]) << c.name << " back to " << c.path[i - 1];
+            EXPECT_EQ(m_sheet->m_nCurrentIndex, c.path[i - 1]) << c.name;
+        }
+        EXPECT_EQ(m_sheet->m_nButtonMask, 196) << c.name;
+    }
+}
+
+TEST_F(SheetTest, NextAfterBackCutsThePathBack)
+{
+    for (int i = 0; i < 4; ++i)
+        Press(PSBTN_NEXT); // 0 4 2 5 8
+    Press(PSBTN_BACK);
+    Press(PSBTN_BACK); // on 2
+    EXPECT_EQ(ActivePageIndex(), PAGE_IMGTYPE);
+    m_controller.m_OutputColor = 2; // the indexed page comes in now
+    Press(PSBTN_NEXT);
+    Press(PSBTN_NEXT);
+    EXPECT_EQ(ActivePageIndex(), PAGE_INDEXED);
+    EXPECT_EQ(History(), (std::vector<int>{0, 4, 2, 5, 3}));
+    EXPECT_EQ(m_sheet->GetPageCount(), 5);
+}
+
+TEST_F(SheetTest, NextToAPageOnThePathStepsBackToIt)
+{
+    // The final page with "start over" goes to the welcome page, which is always on the path.
+    m_controller.m_UIState = 1;
+    for (int i = 0; i < 8; ++i)
+        Press(PSBTN_NEXT);
+    ASSERT_EQ(ActivePageIndex(), PAGE_SCANPROGRESS);
+    m_controller.m_RemainingSetting = 2;
+    Press(PSBTN_NEXT);
+    EXPECT_EQ(ActivePageIndex(), PAGE_WELCOME);
+    EXPECT_EQ(m_sheet->m_nCurrentIndex, PAGE_WELCOME);
+    // The path behind is cut at the next forward move.
+    Press(PSBTN_NEXT);
+    EXPECT_EQ(ActivePageIndex(), PAGE_IMGTYPE);
+    EXPECT_EQ(History(), (std::vector<int>{0, 2}));
+    EXPECT_EQ(m_sheet->GetPageCount(), 2);
+    // The same through the programmatic Next that pages use after a question.
+    for (int i = 0; i < 7; ++i)
+        Press(PSBTN_NEXT);
+    ASSERT_EQ(ActivePageIndex(), PAGE_SCANPROGRESS);
+    m_sheet->GoForward();
+    PumpMessages();
+    EXPECT_EQ(ActivePageIndex(), PAGE_WELCOME);
+    // A cancelled status dialog stops it.
+    Press(PSBTN_NEXT);
+    m_controller.m_bCancel = 1;
+    m_sheet->GoForward();
+    PumpMessages();
+    EXPECT_EQ(ActivePageIndex(), PAGE_IMGTYPE);
+}
+
+TEST_F(SheetTest, EffectCellsOfOtherPagesAreLeftAlone)
+{
+    m_controller.m_ImageType = 7;
+    const ImageTypeFeature before = *CScanSheet::GetCurrentFeatureRow();
+    CScanPropertyPage* resample = m_sheet->GetPage(PAGE_RESAMPLE);
+    m_sheet->SetEffectOn(resample, 1);
+    m_sheet->ToggleEffectOn(resample);
+    CScanSheet::SetEffectOnByIndex(PAGE_SCANPROGRESS, 1);
+    CScanSheet::SetEffectOnByIndex(-1, 1);
+    EXPECT_EQ(0, std::memcmp(&before, CScanSheet::GetCurrentFeatureRow(), sizeof(before)));
+    EXPECT_EQ(m_sheet->IsEffectOn(resample), 0);
+    // An effect page switches its own cell, in the current image type's row only.
+    m_sheet->SetEffectOn(m_sheet->GetPage(PAGE_DUST), 1);
+    EXPECT_EQ(CScanSheet::IsEffectOnByIndex(PAGE_DUST), 1);
+    EXPECT_EQ(CScanSheet::GetFeatureRow(7)->effects[FX_DUST].on, 1);
+    EXPECT_EQ(CScanSheet::GetFeatureRow(8)->effects[FX_DUST].on, 0);
+    EXPECT_EQ(m_sheet->GetPage(PAGE_DUST)->IsEffectOn(), 1);
+    // Outside the table nothing is read.
+    m_controller.m_ImageType = 19;
+    EXPECT_EQ(CScanSheet::GetCurrentFeatureRow(), nullptr);
+    EXPECT_EQ(CScanSheet::IsEffectOnByIndex(PAGE_DUST), 0);
+    CScanSheet::SetEffectOnByIndex(PAGE_DUST, 1);
+    EXPECT_FALSE(CScanSheet::IsScanProcessAllowed(19, 6));
+    EXPECT_FALSE(CScanSheet::IsScanProcessAllowed(7, 11));
+    EXPECT_STREQ(CScanSheet::GetDefaultExtension(40), "");
+    // Printing is for the standalone application only.
+    EXPECT_TRUE(CScanSheet::IsScanProcessAllowed(7, 0));
+    m_controller.m_bStandalone = 0;
+    EXPECT_FALSE(CScanSheet::IsScanProcessAllowed(7, 0));
+}
+
+TEST_F(SheetTest, BusyPageRefusesNextAndClose)
+{
+    CScanPropertyPage* welcome = m_sheet->GetPage(PAGE_WELCOME);
+    welcome->SetBusy(TRUE);
+    Press(PSBTN_NEXT);
+    EXPECT_EQ(ActivePageIndex(), PAGE_WELCOME);
+    m_sheet->SendMessage(WM_CLOSE);
+    PumpMessages();
+    EXPECT_TRUE(::IsWindow(m_sheet->m_hWnd));
+    EXPECT_TRUE(m_sheet->IsWindowVisible());
+    // The own button is refused without a question.
+    m_sheet->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_WIZ_CLOSE, BN_CLICKED), 0);
+    PumpMessages();
+    EXPECT_TRUE(::IsWindow(m_sheet->m_hWnd));
+    welcome->SetBusy(FALSE);
+    Press(PSBTN_NEXT);
+    EXPECT_EQ(ActivePageIndex(), PAGE_CROP);
+    EXPECT_EQ(welcome->m_nBusy, 0);
+}
+
+TEST_F(SheetTest, EnterInABoxDoesNotEndTheWizard)
+{
+    m_sheet->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    PumpMessages();
+    ASSERT_TRUE(::IsWindow(m_sheet->m_hWnd));
+    EXPECT_EQ(ActivePageIndex(), PAGE_WELCOME);
+}
+
+TEST_F(SheetTest, CreateStatusTakesOnlyReadableText)
+{
+    // Null, an unreadable pointer and a long text all arrive safely; a status text is cut to 256.
+    m_sheet->SendMessage(g_msgCreateStatus, 0, 0);
+    m_sheet->SendMessage(g_msgCreateStatus, 0, static_cast<LPARAM>(0x10));
+    CString longText(static_cast<char>('x'), 5000);
+    EXPECT_EQ(m_sheet->SendMessage(g_msgCreateStatus, 0, reinterpret_cast<LPARAM>(&longText)), 0);
+    EXPECT_EQ(m_sheet->SendMessage(g_msgDestroyStatus, 0, 0), 0);
+    EXPECT_TRUE(::IsWindow(m_sheet->m_hWnd));
+}
+
+TEST_F(SheetTest, HostedCloseEndsTheModalLoop)
+{
+    m_controller.m_bStandalone = 0;
+    m_sheet->PostMessage(WM_CLOSE);
+    const int result = m_sheet->RunModalLoop(MLF_NOIDLEMSG | MLF_SHOWONIDLE);
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(::IsWindow(m_sheet->m_hWnd));
+}
+
+TEST_F(SheetTest, SheetDeletedInsideTheLoopRunsOnToTheQuitMessage)
+{
+    // A standalone host shuts the wizard down from inside the loop; only the quit message ends it.
+    m_controller.m_bStandalone = 1;
+    CScanSheet* sheet = m_sheet;
+    m_sheet->PostMessage(WM_CLOSE);
+    struct Shutdown
+    {
+        static void CALLBACK Run(HWND, UINT, UINT_PTR id, DWORD)
+        {
+            ::KillTimer(nullptr, id);
+            CScanSheet* doomed = CScanController::Get()->m_pSheet;
+            CScanController::Get()->m_pSheet = nullptr;
+            delete doomed;
+            ::PostQuitMessage(3);
+        }
+    };
+    ::SetTimer(nullptr, 0, 50, Shutdown::Run);
+    EXPECT_EQ(sheet->RunModalLoop(MLF_NOIDLEMSG), -1);
+    MSG msg;
+    EXPECT_TRUE(::PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    m_sheet = new CScanSheet(IDS_WIZARD_CAPTION, nullptr, 0); // for TearDown
+}
+} // namespace
