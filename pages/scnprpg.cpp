@@ -6,6 +6,7 @@
 #include "foundation/osversion.h"
 #include "foundation/rdlutils.h"
 #include "pages/scnsheet.h"
+#include "resource.h"
 
 #include <cstdlib>
 
@@ -40,12 +41,16 @@ END_MESSAGE_MAP()
 CScanPropertyPage::CScanPropertyPage()
     : m_bShowEffect(0), m_bPreviewPending(0), m_nHelpId(0), m_nBusy(0), m_bFirstInit(1)
 {
+    m_psp.dwFlags |= PSP_HASHELP;
 }
 
 CScanPropertyPage::CScanPropertyPage(UINT nIDTemplate, UINT nIDCaption)
-    : CPropertyPage(nIDTemplate, nIDCaption), m_bShowEffect(0), m_bPreviewPending(0),
+    // In wizard mode the sheet takes its title from the page: every page carries the wizard's.
+    : CPropertyPage(nIDTemplate, nIDCaption ? nIDCaption : IDS_WIZARD_CAPTION), m_bShowEffect(0), m_bPreviewPending(0),
       m_nHelpId(static_cast<int>(nIDTemplate)), m_nBusy(0), m_bFirstInit(1)
 {
+    // Help stays enabled on every page; the common control would disable it on a page without the flag.
+    m_psp.dwFlags |= PSP_HASHELP;
 }
 
 CScanPropertyPage::~CScanPropertyPage() = default;

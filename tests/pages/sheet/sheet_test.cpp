@@ -65,6 +65,13 @@ protected:
         PumpMessages();
     }
 
+    // With QVX_SHEET_SHOTS set to a folder (ending in a backslash), a picture of the sheet for looking at.
+    void Shot(const char* name)
+    {
+        if (const char* folder = getenv("QVX_SHEET_SHOTS"))
+            SaveWindowPicture(m_sheet->m_hWnd, (std::string(folder) + name).c_str());
+    }
+
     int ActivePageIndex() { return m_sheet->GetPageIndex(m_sheet->GetActivePage()); }
 
     std::vector<int> History()
@@ -104,8 +111,7 @@ TEST_F(SheetTest, StartsOnTheWelcomePageWithItsButtons)
     EXPECT_EQ(m_sheet->GetPage(-1), nullptr);
     EXPECT_TRUE(m_sheet->IsEffectPage(m_sheet->GetPage(PAGE_MOIRE)));
     EXPECT_FALSE(m_sheet->IsEffectPage(m_sheet->GetPage(PAGE_RESAMPLE)));
-    if (const char* shot = getenv("QVX_SHEET_SHOT"))
-        SaveWindowPicture(m_sheet->m_hWnd, shot);
+    Shot("welcome.bmp");
 }
 
 // Paths walked with Next, then retraced with Back to the welcome page.
@@ -154,9 +160,12 @@ TEST_F(SheetTest, PathsWalkedAndRetraced)
 
 TEST_F(SheetTest, NextAfterBackCutsThePathBack)
 {
-    for (int i = 0; i < 4; ++i)
+    Press(PSBTN_NEXT);
+    Shot("crop.bmp");
+    for (int i = 0; i < 3; ++i)
         Press(PSBTN_NEXT); // 0 4 2 5 8
     Press(PSBTN_BACK);
+    Shot("resample.bmp");
     Press(PSBTN_BACK); // on 2
     EXPECT_EQ(ActivePageIndex(), PAGE_IMGTYPE);
     m_controller.m_OutputColor = 2; // the indexed page comes in now
