@@ -23,6 +23,13 @@ public:
 };
 CSheetTestApp theApp;
 
+// The controller only keeps its creator; these tests never let it be called (m_pInterface is cleared).
+WScanInterface* UncalledInterface()
+{
+    static char placeholder;
+    return reinterpret_cast<WScanInterface*>(&placeholder);
+}
+
 class SheetTest : public ::testing::Test
 {
 protected:
@@ -56,6 +63,9 @@ protected:
         m_controller.m_pSheet = nullptr;
         delete m_sheet;
         PumpMessages();
+        // No test here asks a question or provokes a report: any box or report is a fault.
+        EXPECT_TRUE(m_recorder.boxes.empty()) << m_recorder.boxes.front();
+        EXPECT_TRUE(m_recorder.reports.empty()) << m_recorder.reports.front();
     }
 
     // Next and Back as the user presses them.
@@ -90,7 +100,8 @@ protected:
 
     SheetTest() { m_controller.m_bStandalone = 1; }
 
-    CScanController m_controller{nullptr};
+    AssertionRecorder m_recorder;
+    CScanController m_controller{UncalledInterface()};
     CScanSheet* m_sheet = nullptr;
 };
 
