@@ -74,6 +74,9 @@ CScanSheet::CScanSheet(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage)
 CScanSheet::~CScanSheet()
 {
     ForgetModalLoop();
+    // The page windows go with the sheet's before their objects do.
+    if (m_hWnd)
+        CPropertySheet::DestroyWindow();
     DeletePages();
 }
 
