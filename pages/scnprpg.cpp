@@ -5,6 +5,7 @@
 #include "foundation/helputl.h"
 #include "foundation/osversion.h"
 #include "foundation/rdlutils.h"
+#include "pages/controllercalls.h"
 #include "pages/scnsheet.h"
 #include "resource.h"
 
@@ -185,7 +186,7 @@ LRESULT CScanPropertyPage::OnWizardNext()
     }
     sheet->Navigate(CScanSheet::NAV_NEXT);
     if (controller && IsPreviewPaneActive())
-        controller->OnPageForward(this, next);
+        SheetPageForward(controller, this, next);
     return sheet->CompleteMove(+1);
 }
 
@@ -204,7 +205,7 @@ LRESULT CScanPropertyPage::OnWizardBack()
         sheet->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         CScanController* controller = CScanController::Get();
         if (controller && sheet->IsEffectPage(this))
-            controller->OnPageBack(this, previous);
+            SheetPageBack(controller, this, previous);
     }
     return sheet->CompleteMove(-1);
 }

@@ -1,6 +1,7 @@
 // Page sequencing: the visited path, the moves along it, and the wizard buttons each page shows.
 #include "core/qvxscan.h"
 #include "foundation/loadstr.h"
+#include "pages/controllercalls.h"
 #include "pages/scnsheet.h"
 #include "resource.h"
 
@@ -123,7 +124,7 @@ LRESULT CScanSheet::CompleteMove(int step)
 void CScanSheet::GoForward()
 {
     CScanController* controller = CScanController::Get();
-    if (controller && controller->IsCancelled())
+    if (controller && SheetIsCancelled(controller))
         return;
     Navigate(NAV_NEXT);
     ActivatePageOf(m_nCurrentIndex);
@@ -148,7 +149,7 @@ UINT NextCaptionOf(int bit)
         return IDS_WIZ_NEXT_RETURN;
     case WB_NEXT_FINISH: {
         CScanController* controller = CScanController::Get();
-        return controller && controller->HasCurrentImage() ? IDS_WIZ_FINISH : IDS_WIZ_SCAN;
+        return controller && SheetHasCurrentImage(controller) ? IDS_WIZ_FINISH : IDS_WIZ_SCAN;
     }
     case WB_NEXT_DONE:
         return IDS_WIZ_FINISH;

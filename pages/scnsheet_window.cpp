@@ -5,6 +5,7 @@
 #include "foundation/helputl.h"
 #include "foundation/loadstr.h"
 #include "foundation/rdlutils.h"
+#include "pages/controllercalls.h"
 #include "pages/scnsheet.h"
 #include "qvxscan/messages.h"
 #include "qvxscan/wscaninterface.h"
@@ -278,7 +279,7 @@ void CScanSheet::CloseWizard()
 BOOL CScanSheet::DestroyWindow()
 {
     if (CScanController* controller = CScanController::Get())
-        controller->ShutdownEngine();
+        SheetShutdownEngine(controller);
     if (CWnd* parent = GetParent())
         parent->SetForegroundWindow();
     return CPropertySheet::DestroyWindow();
@@ -505,14 +506,14 @@ LRESULT CScanSheet::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT CScanSheet::OnCreateStatus(WPARAM, LPARAM lParam)
 {
     if (CScanController* controller = CScanController::Get())
-        controller->OpenStatusDialog(ReadStatusText(lParam));
+        SheetOpenStatusDialog(controller, ReadStatusText(lParam));
     return 0;
 }
 
 LRESULT CScanSheet::OnDestroyStatus(WPARAM, LPARAM)
 {
     if (CScanController* controller = CScanController::Get())
-        controller->CloseStatusDialog();
+        SheetCloseStatusDialog(controller);
     return 0;
 }
 
@@ -549,7 +550,7 @@ LRESULT CScanSheet::OnAllScansDone(WPARAM wParam, LPARAM lParam)
         page->BringWindowToTop();
     }
     CScanController* controller = CScanController::Get();
-    return controller && controller->HasCurrentImage() ? 0 : -1;
+    return controller && SheetHasCurrentImage(controller) ? 0 : -1;
 }
 
 LRESULT CScanSheet::OnScannerConfigurationDone(WPARAM, LPARAM)
