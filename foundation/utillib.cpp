@@ -2,6 +2,9 @@
 // start that failed further on, so that a retry begins from a clean state.
 #include "foundation/utillib.h"
 
+#include "foundation/controls/circle.h"
+#include "foundation/controls/morebtn.h"
+#include "foundation/controls/slider.h"
 #include "foundation/rdlutils.h"
 #include "foundation/utilparts.h"
 
@@ -9,17 +12,20 @@
 
 namespace
 {
-// A window class of the utility library: its name and the function that registers it for an instance.
+// A window class of the utility library: its name and the functions that register it for an instance
+// (and for the resource instance, which dialogs may be created with) and unregister it again.
 struct UtilWindowClass
 {
     const char* name;
     BOOL (*registerClass)(HINSTANCE instance);
+    void (*unregisterClass)(HINSTANCE instance);
 };
 
 constexpr UtilWindowClass kWindowClasses[] = {
-    // {"QVX60_MoreBtn", MoreBtnRegisterClass}, {"QVX60_Slider", SliderRegisterClass} and
-    // {"QVX60_Circle", CircleRegisterClass} join here, in that order, with their controls.
-    {nullptr, nullptr},
+    {kMoreBtnClassName, MoreBtnRegisterClass, MoreBtnUnregisterClass},
+    {kSliderClassName, SliderRegisterClass, SliderUnregisterClass},
+    {kCircleClassName, CircleRegisterClass, CircleUnregisterClass},
+    {nullptr, nullptr, nullptr},
 };
 constexpr int kWindowClassCount = static_cast<int>(sizeof kWindowClasses / sizeof kWindowClasses[0]) - 1;
 
@@ -99,7 +105,7 @@ int UtilRegisterClasses()
         if (!kWindowClasses[i].registerClass(instance))
         {
             while (--i >= 0)
-                UnregisterClassA(kWindowClasses[i].name, instance);
+                kWindowClasses[i].unregisterClass(instance);
             return 0;
         }
     }
@@ -110,7 +116,7 @@ void UtilUnregisterClasses()
 {
     HINSTANCE instance = GetModuleInstance();
     for (int i = 0; i < kWindowClassCount; ++i)
-        UnregisterClassA(kWindowClasses[i].name, instance);
+        kWindowClasses[i].unregisterClass(instance);
 }
 
 const char* UtilWindowClassName(int index)

@@ -1,0 +1,107 @@
+// Shared registration and measuring of the self-drawn controls.
+#include "foundation/controls/ctlregister.h"
+
+#include "foundation/controls/deps.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+BOOL CtlRegisterClass(WNDCLASSA wc, HINSTANCE own)
+{
+    const HINSTANCE resources = GetResourceInstance();
+    wc.hInstance = own;
+    if (!RegisterClassA(&wc))
+        return FALSE;
+    if (resources && resources != own)
+    {
+        wc.hInstance = resources;
+        if (!RegisterClassA(&wc))
+        {
+            UnregisterClassA(wc.lpszClassName, own);
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
+void CtlUnregisterClass(const char* name, HINSTANCE own)
+{
+    const HINSTANCE resources = GetResourceInstance();
+    if (resources && resources != own)
+        UnregisterClassA(name, resources);
+    UnregisterClassA(name, own);
+}
+
+int CtlBuddyEditWidth(HFONT font, int minimum, int maximum, DWORD style, DWORD exStyle)
+{
+    HDC dc = GetDC(nullptr);
+    const HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+    int widest = 0;
+    int length = 1;
+    for (const int value : {minimum, maximum})
+    {
+        char text[16];
+        const int n = std::snprintf(text, sizeof text, "%d", value);
+        SIZE size{};
+        GetTextExtentPoint32A(dc, text, n, &size);
+        if (size.cx > widest)
+        {
+            widest = size.cx;
+            length = n;
+        }
+    }
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    if (old)
+        SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+
+    const int spare = length > 1 ? widest / length / 2 : widest / length;
+    // An edit keeps a margin of about a third of the average character at each side; the frame comes on top.
+    const int margins = 2 * std::max(2, static_cast<int>(metrics.tmAveCharWidth) / 3);
+    int frame = 0;
+    if (style & WS_BORDER)
+        frame += 2 * GetSystemMetrics(SM_CXBORDER);
+    if (exStyle & WS_EX_CLIENTEDGE)
+        frame += 2 * GetSystemMetrics(SM_CXEDGE);
+    return widest + spare + margins + frame;
+}
+
+int CtlFontHeight(HFONT font)
+{
+    HDC dc = GetDC(nullptr);
+    const HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    if (old)
+        SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    return metrics.tmHeight;
+}
+
+HFONT CtlParentFont(HWND control)
+{
+    const HWND parent = GetParent(control);
+    return parent ? reinterpret_cast<HFONT>(SendMessageA(parent, WM_GETFONT, 0, 0)) : nullptr;
+}
+
+bool CtlForegroundIsOurs()
+{
+    DWORD process = 0;
+    const HWND foreground = GetForegroundWindow();
+    if (!foreground)
+        return false;
+    GetWindowThreadProcessId(foreground, &process);
+    return process == GetCurrentProcessId();
+}
+
+void CtlNotifyHot(HWND control, UINT message)
+{
+    NMHDR header{};
+    header.hwndFrom = control;
+    header.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(control));
+    header.code = message;
+    SendMessageA(GetParent(control), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header));
+}
