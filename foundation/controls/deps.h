@@ -2,11 +2,10 @@
 #pragma once
 #include <windows.h>
 
+#include "foundation/ctlclass.h"
 #include "foundation/rdlutils.h"
+#include "foundation/winutils.h"
 
-BOOL CtlGetDialogBaseUnits(int* x, int* y);
-HFONT CtlGetDialogFont();
-void CenterWindowOnParent(HWND window);
 int GetMainWndLookFlags();
 
 void BmpBtnDrawFace(HDC dc, const RECT* rect, RECT* inner, int flags);

@@ -2,7 +2,7 @@
 // messages, as the correction pages use them.
 #include "controls_test.h"
 #include "foundation/controls/circle.h"
-#include "foundation/controls/deps.h"
+#include "foundation/ctlclass.h"
 #include "foundation/controls/morebtn.h"
 #include "foundation/controls/slider.h"
 #include "foundation/rdlutils.h"
