@@ -147,4 +147,24 @@
 // ---------------------------------------------------------------------------------------------------
 // General UI library.
 // ---------------------------------------------------------------------------------------------------
+// Numeric entry box: its context menu, properties dialog, divider cursor and texts.
+#define IDR_NUMBOX_MENU 21761
+#define IDD_NUMBOX_PROPERTIES 21761
+#define IDC_NUMBOX_DIVIDER 21762
+#define IDS_NUMBOX_DEFAULT_UNIT 21764
+#define IDS_NUMBOX_PROPERTIES_TITLE 21765
+#define ID_NUMBOX_EDITOR 53248
+#define ID_NUMBOX_HELP 53251
+#define ID_NUMBOX_PROPERTIES 53252
+#define IDC_NBXPROP_INCREMENT 1001
+#define IDC_NBXPROP_VALUE 1002
+#define IDC_NBXPROP_MINIMUM 1003
+#define IDC_NBXPROP_MAXIMUM 1004
+#define IDC_NBXPROP_UNIT1 1005
+#define IDC_NBXPROP_UNIT2 1006
+#define IDC_NBXPROP_UNIT3 1007
+#define IDC_NBXPROP_UNIT4 1008
+// Property sheets and dialogs with context help.
+#define IDS_PROP_HELP_BUTTON 21903
+#define IDS_PROP_CONTEXT_HELP 21904
 // (end of uilib)
