@@ -87,8 +87,8 @@ WNumbox::WNumbox()
 WNumbox::~WNumbox()
 {
     // The labels and the combo are controls of the dialog: only their objects go with the box.
-    for (CWnd* part : {static_cast<CWnd*>(m_pCaption), static_cast<CWnd*>(m_pUnitLabel),
-                       static_cast<CWnd*>(m_pUnitCombo)})
+    for (CWnd* part :
+         {static_cast<CWnd*>(m_pCaption), static_cast<CWnd*>(m_pUnitLabel), static_cast<CWnd*>(m_pUnitCombo)})
     {
         if (part && part->GetSafeHwnd())
             part->UnsubclassWindow();
@@ -107,8 +107,8 @@ void WNumbox::PostNcDestroy()
     delete this;
 }
 
-BOOL WNumbox::Init(CWnd* /*dialog: the box's parent holds the controls*/, int style, int captionId,
-                   int unitLabelId, int comboId, int userData)
+BOOL WNumbox::Init(CWnd* /*dialog: the box's parent holds the controls*/, int style, int captionId, int unitLabelId,
+                   int comboId, int userData)
 {
     m_nStyle = style;
     if (!(style & (NBS_PLAIN | NBS_STOREDVALUE)))
@@ -207,8 +207,9 @@ double WNumbox::GetIncrement(int unit)
     double step = m_dIncrement;
     if (step == 0)
     {
-        const int size = (m_nStyle & NBS_LARGESTEP) ? UNITS_NUDGE_LARGE
-                                                     : ((m_nStyle & NBS_MEDIUMSTEP) ? UNITS_NUDGE_MEDIUM : UNITS_NUDGE_SMALL);
+        const int size = (m_nStyle & NBS_LARGESTEP)
+                             ? UNITS_NUDGE_LARGE
+                             : ((m_nStyle & NBS_MEDIUMSTEP) ? UNITS_NUDGE_MEDIUM : UNITS_NUDGE_SMALL);
         step = UnitsToInternal(m_nUnit, m_dResolution, UnitsNudgeStep(m_nUnit, size, TRUE));
     }
     // The default step is in internal units like a given one, so both convert alike.
@@ -246,8 +247,8 @@ BOOL WNumbox::SetUnit(int unit)
     if (!ShowValue(m_dValue))
         return FALSE;
     if (m_pUnitLabel)
-        m_pUnitLabel->SetWindowText(UnitsGetName(unit, (m_nStyle & NBS_ABBREVLABEL) ? UNITS_FORM_ABBREV
-                                                                                    : UNITS_FORM_NAME));
+        m_pUnitLabel->SetWindowText(
+            UnitsGetName(unit, (m_nStyle & NBS_ABBREVLABEL) ? UNITS_FORM_ABBREV : UNITS_FORM_NAME));
     if (m_pUnitCombo)
         UnitsSelectInList(::GetParent(m_hWnd), m_pUnitCombo->GetDlgCtrlID(), UNITS_IN_COMBO | UNITS_FORM_NAME, unit);
     return TRUE;
@@ -272,8 +273,8 @@ void WNumbox::EnableAll(BOOL enable)
     EnableWindow(enable);
     if (m_pEdit)
         m_pEdit->EnableWindow(enable);
-    for (CWnd* part : {static_cast<CWnd*>(m_pCaption), static_cast<CWnd*>(m_pUnitLabel),
-                       static_cast<CWnd*>(m_pUnitCombo)})
+    for (CWnd* part :
+         {static_cast<CWnd*>(m_pCaption), static_cast<CWnd*>(m_pUnitLabel), static_cast<CWnd*>(m_pUnitCombo)})
         if (part && part->GetSafeHwnd())
             part->EnableWindow(enable);
     Invalidate(TRUE);

@@ -18,26 +18,26 @@ class WNumboxCombo;
 constexpr char kNumboxClassName[] = "QVX60_Numbox";
 
 // Notification codes (the high word of the WM_COMMAND the parent receives).
-constexpr int NBN_COMMIT = 15;   // a value was committed (edit left or Enter, editor, properties, spin end)
-constexpr int NBN_STEP = 16;     // one spin step with an arrow or a key
-constexpr int NBN_SPINEND = 17;  // a spin or a divider drag ended
-constexpr int NBN_TYPED = 19;    // the text was changed by typing
-constexpr int NBN_LEAVE = 20;    // the focus left the box
+constexpr int NBN_COMMIT = 15;  // a value was committed (edit left or Enter, editor, properties, spin end)
+constexpr int NBN_STEP = 16;    // one spin step with an arrow or a key
+constexpr int NBN_SPINEND = 17; // a spin or a divider drag ended
+constexpr int NBN_TYPED = 19;   // the text was changed by typing
+constexpr int NBN_LEAVE = 20;   // the focus left the box
 
 // Style bits of WNumbox::Init.
-constexpr int NBS_NOEDITOR = 0x0001;      // no "larger editor" item in the context menu
-constexpr int NBS_ABBREVLABEL = 0x0002;   // the unit label shows the abbreviation
-constexpr int NBS_NOKEYSPIN = 0x0004;     // Up and Down do not spin
-constexpr int NBS_NOUNITMENU = 0x0010;    // no units submenu
-constexpr int NBS_RESOLUTION = 0x0020;    // SetParameters' resolution argument sets the pixel resolution
-constexpr int NBS_DISPLAYSCALE = 0x0040;  // ... or, when not 0, the scale the properties dialog shows
-constexpr int NBS_MEDIUMSTEP = 0x0100;    // default step: the unit's medium nudge
-constexpr int NBS_LARGESTEP = 0x0200;     // default step: the unit's large nudge (wins over medium)
-constexpr int NBS_DEFAULT = 0x0400;       // added by Init unless 0x0800 or NBS_STOREDVALUE is given
+constexpr int NBS_NOEDITOR = 0x0001;     // no "larger editor" item in the context menu
+constexpr int NBS_ABBREVLABEL = 0x0002;  // the unit label shows the abbreviation
+constexpr int NBS_NOKEYSPIN = 0x0004;    // Up and Down do not spin
+constexpr int NBS_NOUNITMENU = 0x0010;   // no units submenu
+constexpr int NBS_RESOLUTION = 0x0020;   // SetParameters' resolution argument sets the pixel resolution
+constexpr int NBS_DISPLAYSCALE = 0x0040; // ... or, when not 0, the scale the properties dialog shows
+constexpr int NBS_MEDIUMSTEP = 0x0100;   // default step: the unit's medium nudge
+constexpr int NBS_LARGESTEP = 0x0200;    // default step: the unit's large nudge (wins over medium)
+constexpr int NBS_DEFAULT = 0x0400;      // added by Init unless 0x0800 or NBS_STOREDVALUE is given
 constexpr int NBS_PLAIN = 0x0800;
-constexpr int NBS_STOREDVALUE = 0x1000;   // GetValue returns the stored value without reading the text
+constexpr int NBS_STOREDVALUE = 0x1000;     // GetValue returns the stored value without reading the text
 constexpr int NBS_DEFAULTUNITITEM = 0x2000; // the units submenu begins with a default-unit item
-constexpr int NBS_NOMENU = 0x4000;        // no context menu
+constexpr int NBS_NOMENU = 0x4000;          // no context menu
 
 // Unit argument meaning internal units.
 constexpr int NB_INTERNAL = -1;

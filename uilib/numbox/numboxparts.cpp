@@ -37,9 +37,7 @@ BEGIN_MESSAGE_MAP(WNbxBaseEdit, CEdit)
 END_MESSAGE_MAP()
 // clang-format on
 
-WNbxBaseEdit::WNbxBaseEdit() : m_pBox(nullptr)
-{
-}
+WNbxBaseEdit::WNbxBaseEdit() : m_pBox(nullptr) {}
 
 BOOL WNbxBaseEdit::SetBox(WNumbox* box)
 {
@@ -213,13 +211,10 @@ BOOL WNumboxEdit::OnHelpInfo(HELPINFO* pHelpInfo)
 BEGIN_MESSAGE_MAP(WFullEdit, WNbxBaseEdit)
     ON_WM_KILLFOCUS()
     ON_WM_KEYDOWN()
-    ON_WM_GETDLGCODE()
 END_MESSAGE_MAP()
 // clang-format on
 
-WFullEdit::WFullEdit() : m_hFrame(nullptr), m_bCommit(TRUE)
-{
-}
+WFullEdit::WFullEdit() : m_hFrame(nullptr), m_bCommit(TRUE) {}
 
 WFullEdit::~WFullEdit()
 {
@@ -243,9 +238,9 @@ BOOL WFullEdit::Open(const RECT& screenRect, CWnd* owner)
     }
     const int width = screenRect.right - screenRect.left;
     const int height = screenRect.bottom - screenRect.top;
-    m_hFrame = ::CreateWindowExA(0, kPopupFrameClass, "", WS_POPUP | WS_VISIBLE | WS_BORDER, screenRect.left,
-                                 screenRect.top, width, height, owner ? owner->GetSafeHwnd() : nullptr, nullptr,
-                                 instance, nullptr);
+    m_hFrame =
+        ::CreateWindowExA(0, kPopupFrameClass, "", WS_POPUP | WS_VISIBLE | WS_BORDER, screenRect.left, screenRect.top,
+                          width, height, owner ? owner->GetSafeHwnd() : nullptr, nullptr, instance, nullptr);
     if (!m_hFrame)
         return FALSE;
     RECT inner;
@@ -296,24 +291,22 @@ void WFullEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     WNbxBaseEdit::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
-UINT WFullEdit::OnGetDlgCode()
+LRESULT WFullEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const MSG* msg = GetCurrentMessage();
-    if (msg && msg->lParam)
+    // Escape and Enter belong to the editor, not to the dialog around it.
+    if (message == WM_GETDLGCODE && lParam)
     {
-        const MSG* key = reinterpret_cast<const MSG*>(msg->lParam);
+        const MSG* key = reinterpret_cast<const MSG*>(lParam);
         if ((key->message == WM_KEYDOWN || key->message == WM_KEYUP) &&
             (key->wParam == VK_ESCAPE || key->wParam == VK_RETURN))
             return DLGC_WANTMESSAGE;
     }
-    return WNbxBaseEdit::OnGetDlgCode();
+    return WNbxBaseEdit::WindowProc(message, wParam, lParam);
 }
 
 // ---- WNumboxCombo ----------------------------------------------------------------------------------
 
-WNumboxCombo::WNumboxCombo() : m_pBox(nullptr)
-{
-}
+WNumboxCombo::WNumboxCombo() : m_pBox(nullptr) {}
 
 BOOL WNumboxCombo::SetBox(WNumbox* box)
 {

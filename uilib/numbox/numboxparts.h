@@ -52,9 +52,9 @@ public:
     HWND GetFrame() const { return m_hFrame; }
 
 protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
-    afx_msg UINT OnGetDlgCode();
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -1,8 +1,8 @@
 // Context menus and WinHelp of the dialog, sheet and page bases.
 #include "uilib/propsht/propsht.h"
 
+#include "foundation/ctlclass.h"
 #include "foundation/helputl.h"
-#include "foundation/loadstr.h"
 #include "resource.h"
 
 #include <cstring>
@@ -11,10 +11,6 @@ IMPLEMENT_DYNAMIC(WProdDialog, WTrackingDlg)
 IMPLEMENT_DYNAMIC(WPropertySheet, CPropertySheet)
 IMPLEMENT_DYNAMIC(WProdSheet, WTrackingPropSheet)
 IMPLEMENT_DYNAMIC(WProdPage, CPropertyPage)
-
-#ifndef WM_COMMANDHELP
-#define WM_COMMANDHELP 0x0365
-#endif
 
 namespace
 {
@@ -100,8 +96,8 @@ LRESULT CommandHelp(CWnd* self, int helpId)
     const DWORD* map = ContextHelpMap(helpId);
     if (!map)
         return 0;
-    const MSG* msg = self->GetCurrentMessage();
-    POINT pt = msg ? msg->pt : POINT{};
+    const DWORD position = ::GetMessagePos();
+    const POINT pt{static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
     HelpOnWindow(VisibleChildAt(self->GetSafeHwnd(), pt), map);
     return 1;
 }
@@ -155,7 +151,7 @@ HWND ContextHelpTarget(HWND dialog, HWND named, POINT* point)
 
 const DWORD* ContextHelpMap(int helpId)
 {
-    return helpId ? reinterpret_cast<const DWORD*>(HelpLoadIdMap(AfxGetResourceHandle(), helpId)) : nullptr;
+    return helpId ? HelpLoadIdMap(AfxGetResourceHandle(), helpId) : nullptr;
 }
 
 DWORD ContextHelpDialogContext(const DWORD* map, int helpId)
@@ -316,8 +312,7 @@ END_MESSAGE_MAP()
 // clang-format on
 
 WProdSheet::WProdSheet()
-    : m_nHelpId(0), m_nMenuId(0), m_pMenuMap(nullptr), m_nHelpCtrlId(0), m_hWndHelpTarget(nullptr),
-      m_nForcedSubmenu(0)
+    : m_nHelpId(0), m_nMenuId(0), m_pMenuMap(nullptr), m_nHelpCtrlId(0), m_hWndHelpTarget(nullptr), m_nForcedSubmenu(0)
 {
 }
 
@@ -376,8 +371,7 @@ END_MESSAGE_MAP()
 // clang-format on
 
 WProdPage::WProdPage()
-    : m_nHelpId(0), m_nMenuId(0), m_pMenuMap(nullptr), m_nHelpCtrlId(0), m_hWndHelpTarget(nullptr),
-      m_nForcedSubmenu(0)
+    : m_nHelpId(0), m_nMenuId(0), m_pMenuMap(nullptr), m_nHelpCtrlId(0), m_hWndHelpTarget(nullptr), m_nForcedSubmenu(0)
 {
 }
 

@@ -11,8 +11,8 @@ IMPLEMENT_DYNAMIC(WTrackingDlg, CDialog)
 IMPLEMENT_DYNAMIC(WTrackingPropSheet, CPropertySheet)
 
 WTrackingHelper::WTrackingHelper()
-    : m_bById(FALSE), m_pszKey(nullptr), m_bBound(FALSE), m_nId(0), m_bSaved(FALSE), m_pWnd(nullptr),
-      m_nFixedPage(-1), m_nSavedPage(-1)
+    : m_bById(FALSE), m_pszKey(nullptr), m_bBound(FALSE), m_nId(0), m_bSaved(FALSE), m_pWnd(nullptr), m_nFixedPage(-1),
+      m_nSavedPage(-1)
 {
 }
 
@@ -77,11 +77,6 @@ void WTrackingHelper::Save()
 
 // ---- WTrackingDlg ----------------------------------------------------------------------------------
 
-// clang-format off
-BEGIN_MESSAGE_MAP(WTrackingDlg, CDialog)
-END_MESSAGE_MAP()
-// clang-format on
-
 WTrackingDlg::WTrackingDlg() = default;
 
 WTrackingDlg::WTrackingDlg(UINT templateId, CWnd* parent) : CDialog(templateId, parent)
@@ -103,11 +98,6 @@ BOOL WTrackingDlg::DestroyWindow()
 }
 
 // ---- WTrackingPropSheet ----------------------------------------------------------------------------
-
-// clang-format off
-BEGIN_MESSAGE_MAP(WTrackingPropSheet, CPropertySheet)
-END_MESSAGE_MAP()
-// clang-format on
 
 WTrackingPropSheet::WTrackingPropSheet() = default;
 

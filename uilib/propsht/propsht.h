@@ -42,9 +42,6 @@ public:
     BOOL OnInitDialog() override;
     BOOL DestroyWindow() override;
     WTrackingHelper m_tracking;
-
-protected:
-    DECLARE_MESSAGE_MAP()
 };
 
 class WProdDialog : public WTrackingDlg
@@ -81,9 +78,6 @@ public:
     BOOL OnInitDialog() override;
     BOOL DestroyWindow() override;
     WTrackingHelper m_tracking;
-
-protected:
-    DECLARE_MESSAGE_MAP()
 };
 
 // A sheet whose OK and Apply reach every page.
