@@ -332,6 +332,22 @@ void WNumbox::Layout()
         m_rcArrows.left = client.left;
     m_rcEdit = client;
     m_rcEdit.right = m_rcArrows.left;
+    // The inner edit is one line of the dialog's font high, centred, so that its text sits in the middle.
+    const HFONT font = reinterpret_cast<HFONT>(::SendMessageA(::GetParent(m_hWnd), WM_GETFONT, 0, 0));
+    HDC dc = ::GetDC(m_hWnd);
+    const HGDIOBJ old = font ? ::SelectObject(dc, font) : nullptr;
+    TEXTMETRICA metrics{};
+    ::GetTextMetricsA(dc, &metrics);
+    if (old)
+        ::SelectObject(dc, old);
+    ::ReleaseDC(m_hWnd, dc);
+    const int line = metrics.tmHeight + 2;
+    if (line < client.bottom - client.top)
+    {
+        m_rcEdit.top = client.top + (client.bottom - client.top - line) / 2;
+        m_rcEdit.bottom = m_rcEdit.top + line;
+    }
+    m_rcEdit.left += 1;
 }
 
 BOOL WNumbox::CreateEdit(DWORD style)

@@ -168,6 +168,11 @@ private:
     void OpenFullEditor();
     void ShowContextMenu(CPoint point, BOOL fromKeyboard);
 
+public:
+    // The context menu's popup as it would be shown, built into a loaded menu 21761 (for tests).
+    HMENU BuildContextMenu(HMENU menu);
+
+private:
     // The text ShowValue wrote last: while the edit still shows it, the stored value is the value (the
     // text is rounded to the decimals shown).
     CString m_strShown;

@@ -310,6 +310,7 @@ void WNumbox::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT nFlags)
     if (nChar != VK_UP && nChar != VK_DOWN)
         return;
 
+    // The previous-state bit of the key data: the key was already down (auto-repeat).
     if ((m_nStyle & NBS_NOKEYSPIN) || (nFlags & 0x4000))
         return;
     m_nDirection = nChar == VK_UP ? 1 : -1;
