@@ -4,7 +4,6 @@
 
 #include "foundation/bmpbtn.h"
 #include "foundation/ctlclass.h"
+#include "foundation/mfcwrapper.h"
 #include "foundation/rdlutils.h"
 #include "foundation/winutils.h"
-
-int GetMainWndLookFlags();

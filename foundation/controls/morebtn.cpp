@@ -73,7 +73,7 @@ void OnPaint(HWND window)
     const bool disabled = !IsWindowEnabled(window);
     const bool hot = MoreBtnIsFlat(window) != 0 || FocusWithin(window);
     int flags = ArrowFlags(state, look);
-    if (look & 1)
+    if (look & LOOK_FLAT)
     {
         flags |= 0x0020;
         if (hot)

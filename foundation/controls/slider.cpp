@@ -502,7 +502,7 @@ void OnPaint(HWND window, SliderState& state)
     const DWORD style = static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE));
     const bool vertical = (style & SLS_VERTICAL) != 0;
     const bool disabled = (style & WS_DISABLED) != 0;
-    const bool flat = (GetMainWndLookFlags() & 1) != 0;
+    const bool flat = (GetMainWndLookFlags() & LOOK_FLAT) != 0;
     const bool flatPlain = flat && !state.hot;
     RECT client;
     GetClientRect(window, &client);

@@ -2,19 +2,24 @@
 // messages, as the correction pages use them.
 #include "controls_test.h"
 #include "foundation/controls/circle.h"
-#include "foundation/ctlclass.h"
 #include "foundation/controls/morebtn.h"
 #include "foundation/controls/slider.h"
+#include "foundation/ctlclass.h"
+#include "foundation/mfcwrapper.h"
 #include "foundation/rdlutils.h"
 #include "foundation/utillib.h"
 #include "testsupport.h"
 
+#include <classlib/classlib.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+// The controls ask the application's main window for its look; the test dialog plays that window.
+CWinApp g_app;
 
 namespace
 {
@@ -71,6 +76,8 @@ protected:
         m_dialog = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_CONTROLS_TEST), nullptr,
                                       RecordingProc, 0);
         ASSERT_NE(m_dialog, nullptr);
+        m_main.Attach(m_dialog);
+        g_app.m_pMainWnd = &m_main;
         ShowWindow(m_dialog, SW_SHOW);
         SetForegroundWindow(m_dialog);
         PumpMessages();
@@ -88,6 +95,8 @@ protected:
                 Sleep(20);
             }
         }
+        g_app.m_pMainWnd = nullptr;
+        m_main.Detach();
         DestroyWindow(m_dialog);
         UtilLibTerm();
         EXPECT_TRUE(m_recorder.reports.empty()) << m_recorder.reports.front();
@@ -121,6 +130,7 @@ protected:
 
     AssertionRecorder m_recorder;
     HWND m_dialog = nullptr;
+    CWnd m_main;
 };
 
 TEST_F(ControlsTest, SliderEditHoldsItsWidestValue)
@@ -390,6 +400,38 @@ TEST_F(ControlsTest, HotMessagesReachTheParent)
     ASSERT_EQ(Count(WM_NOTIFY, IDC_TEST_MORETEXT), 2);
     EXPECT_EQ(Count(WM_NOTIFY, IDC_TEST_SLIDER), 1);
     EXPECT_EQ(g_heard.back().code, 21507);
+}
+
+} // namespace
+
+namespace
+{
+
+LRESULT CALLBACK FlatMainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return message == WM_QUERY_LOOK_FLAGS ? LOOK_FLAT : DefWindowProcA(window, message, wParam, lParam);
+}
+
+TEST(MainWindowLook, AnsweredByTheMainWindowAndMissingOneIsReported)
+{
+    AssertionRecorder recorder;
+    EXPECT_EQ(GetMainWndLookFlags(), 0);
+    ASSERT_EQ(recorder.reports.size(), 1u);
+    EXPECT_NE(recorder.reports[0].find("mfcwrapper, Line 45"), std::string::npos) << recorder.reports[0];
+
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = FlatMainProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "FlatMainTest";
+    RegisterClassA(&wc);
+    CWnd main;
+    main.Attach(
+        CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr));
+    g_app.m_pMainWnd = &main;
+    EXPECT_EQ(GetMainWndLookFlags(), LOOK_FLAT);
+    g_app.m_pMainWnd = nullptr;
+    DestroyWindow(main.Detach());
+    UnregisterClassA(wc.lpszClassName, wc.hInstance);
 }
 
 } // namespace
