@@ -48,21 +48,9 @@ DWORD StyleOf(HWND window)
     return static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE));
 }
 
-void NotifyCommand(HWND window)
-{
-    SendMessageA(GetParent(window), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(window), 0), reinterpret_cast<LPARAM>(window));
-}
-
 int Clamp(int value)
 {
     return value < kMinimum ? kMinimum : (value > kMaximum ? kMaximum : value);
-}
-
-void SetEditNumber(HWND edit, int value)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    SetWindowTextA(edit, text);
 }
 
 void StoreValue(HWND window, CircleState& state, int value, bool notify)
@@ -71,7 +59,7 @@ void StoreValue(HWND window, CircleState& state, int value, bool notify)
         value = 0;
     state.value = value;
     if (state.edit)
-        SetEditNumber(state.edit, value);
+        CtlSetEditNumber(state.edit, value);
     InvalidateRect(window, nullptr, TRUE);
     if (notify)
     {
@@ -146,7 +134,7 @@ void OnButtonUp(HWND window)
     if (!g_tracking)
         return;
     g_tracking = false;
-    NotifyCommand(window);
+    CtlNotifyCommand(window);
     ReleaseCapture();
 }
 
@@ -231,26 +219,7 @@ void Commit(HWND dial, CircleState& state, bool final)
         InvalidateRect(dial, nullptr, TRUE);
         UpdateWindow(dial);
     }
-    NotifyCommand(dial);
-}
-
-bool IsDialKey(WPARAM key)
-{
-    switch (key)
-    {
-    case VK_TAB:
-    case VK_RETURN:
-    case VK_ESCAPE:
-    case VK_PRIOR:
-    case VK_NEXT:
-    case VK_END:
-    case VK_HOME:
-    case VK_UP:
-    case VK_DOWN:
-        return true;
-    default:
-        return false;
-    }
+    CtlNotifyCommand(dial);
 }
 
 LRESULT CALLBACK CircleEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
@@ -262,15 +231,15 @@ LRESULT CALLBACK CircleEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM l
         switch (message)
         {
         case WM_KEYDOWN:
-            if (IsDialKey(wParam))
+            if (CtlIsBuddyKey(wParam))
             {
                 SendMessageA(dial, WM_KEYDOWN, wParam, lParam);
                 return 0;
             }
             break;
         case WM_KEYUP:
-            if (IsDialKey(wParam))
-                NotifyCommand(dial);
+            if (CtlIsBuddyKey(wParam))
+                CtlNotifyCommand(dial);
             else
                 Commit(dial, *state, false);
             break;
@@ -358,7 +327,7 @@ LRESULT OnCreate(HWND window, const CREATESTRUCTA& create)
             SetWindowLongPtrA(state->edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CircleEditProc)));
         if (!g_editProc)
             g_editProc = previous;
-        SetEditNumber(state->edit, state->value);
+        CtlSetEditNumber(state->edit, state->value);
     }
     return 0;
 }
@@ -379,15 +348,6 @@ void OnDestroy(HWND window)
     }
 }
 
-void RepaintInParent(HWND window)
-{
-    RECT r;
-    GetWindowRect(window, &r);
-    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&r), 2);
-    InflateRect(&r, 1, 1);
-    InvalidateRect(GetParent(window), &r, TRUE);
-}
-
 LRESULT CALLBACK CircleWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_CREATE)
@@ -395,6 +355,9 @@ LRESULT CALLBACK CircleWndProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     CircleState* state = StateOf(window);
     if (!state)
         return DefWindowProcA(window, message, wParam, lParam);
+    LRESULT result = 0;
+    if (CtlBuddyMessage(window, state->edit, &state->focus, 1, message, wParam, lParam, &result))
+        return result;
     switch (message)
     {
     case WM_DESTROY:
@@ -421,41 +384,11 @@ LRESULT CALLBACK CircleWndProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     case WM_LBUTTONUP:
         OnButtonUp(window);
         return 0;
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS;
     case WM_KEYDOWN:
         OnKeyDown(window, *state, wParam, lParam);
         return 0;
     case WM_KEYUP:
-        NotifyCommand(window);
-        return 0;
-    case WM_SETFOCUS:
-        state->focus = 1;
-        if (state->edit)
-        {
-            SetFocus(state->edit);
-            SendMessageA(state->edit, EM_SETSEL, 0, -1);
-        }
-        InvalidateRect(window, nullptr, TRUE);
-        return 0;
-    case WM_KILLFOCUS:
-        state->focus = 0;
-        InvalidateRect(window, nullptr, TRUE);
-        return 0;
-    case WM_ENABLE:
-        if (state->edit)
-            EnableWindow(state->edit, static_cast<BOOL>(wParam));
-        InvalidateRect(window, nullptr, TRUE);
-        return 0;
-    case WM_SHOWWINDOW:
-        if (!wParam)
-            RepaintInParent(window);
-        break;
-    case WM_WINDOWPOSCHANGED:
-        if (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_HIDEWINDOW)
-            RepaintInParent(window);
-        break;
-    case WM_COMMAND:
+        CtlNotifyCommand(window);
         return 0;
     default:
         break;

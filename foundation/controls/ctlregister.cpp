@@ -97,11 +97,106 @@ bool CtlForegroundIsOurs()
     return process == GetCurrentProcessId();
 }
 
-void CtlNotifyHot(HWND control, UINT message)
+bool CtlHotMessage(HWND control, UINT message, int* hot)
 {
+    if (message != WM_CTL_HOT_ON && message != WM_CTL_HOT_OFF)
+        return false;
+    if (!CtlForegroundIsOurs())
+        return true;
+    *hot = message == WM_CTL_HOT_ON ? 1 : 0;
+    RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE);
     NMHDR header{};
     header.hwndFrom = control;
     header.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(control));
     header.code = message;
     SendMessageA(GetParent(control), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header));
+    return true;
+}
+
+void CtlNotifyCommand(HWND control)
+{
+    SendMessageA(GetParent(control), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), 0),
+                 reinterpret_cast<LPARAM>(control));
+}
+
+void CtlSetEditNumber(HWND edit, int value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    SetWindowTextA(edit, text);
+}
+
+bool CtlIsBuddyKey(WPARAM key)
+{
+    switch (key)
+    {
+    case VK_TAB:
+    case VK_RETURN:
+    case VK_ESCAPE:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_END:
+    case VK_HOME:
+    case VK_UP:
+    case VK_DOWN:
+        return true;
+    default:
+        return false;
+    }
+}
+
+namespace
+{
+
+void RepaintInParent(HWND control, int grow)
+{
+    RECT r;
+    GetWindowRect(control, &r);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&r), 2);
+    InflateRect(&r, grow, grow);
+    InvalidateRect(GetParent(control), &r, TRUE);
+}
+
+} // namespace
+
+bool CtlBuddyMessage(HWND control, HWND edit, int* focus, int grow, UINT message, WPARAM wParam, LPARAM lParam,
+                     LRESULT* result)
+{
+    *result = 0;
+    switch (message)
+    {
+    case WM_GETDLGCODE:
+        *result = DLGC_WANTARROWS;
+        return true;
+    case WM_SETFOCUS:
+        *focus = 1;
+        if (edit)
+        {
+            SetFocus(edit);
+            SendMessageA(edit, EM_SETSEL, 0, -1);
+        }
+        InvalidateRect(control, nullptr, TRUE);
+        return true;
+    case WM_KILLFOCUS:
+        *focus = 0;
+        InvalidateRect(control, nullptr, TRUE);
+        return true;
+    case WM_ENABLE:
+        if (edit)
+            EnableWindow(edit, static_cast<BOOL>(wParam));
+        InvalidateRect(control, nullptr, TRUE);
+        return true;
+    case WM_SHOWWINDOW:
+        if (!wParam)
+            RepaintInParent(control, grow);
+        return false;
+    case WM_WINDOWPOSCHANGED:
+        if (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_HIDEWINDOW)
+            RepaintInParent(control, grow);
+        return false;
+    case WM_COMMAND:
+        return true;
+    default:
+        return false;
+    }
 }

@@ -25,5 +25,19 @@ HFONT CtlParentFont(HWND control);
 // True when the foreground window belongs to this process (hot tracking ignores other programs).
 bool CtlForegroundIsOurs();
 
-// Tells the parent about a hot-state change: WM_NOTIFY, wParam 0, the message number as the code.
-void CtlNotifyHot(HWND control, UINT message);
+// The hot messages: only while the foreground window is ours, *hot follows the message, the control is
+// redrawn and its parent told (WM_NOTIFY, wParam 0, the message number as the code). True for both.
+bool CtlHotMessage(HWND control, UINT message, int* hot);
+
+// WM_COMMAND (control id, code 0, the control) to the parent.
+void CtlNotifyCommand(HWND control);
+// Writes a number into an edit with "%d".
+void CtlSetEditNumber(HWND edit, int value);
+// Keys that a buddy edit hands to its control: Tab, Enter, Escape, Page Up and Down, End, Home, Up, Down.
+bool CtlIsBuddyKey(WPARAM key);
+
+// The messages a control with a buddy edit treats alike: the focus goes on to the edit, which follows
+// the control's enabling; hiding repaints the control's place in the parent (grown by grow pixels); the
+// edit's own notifications stay with the control. True when the message needs nothing more.
+bool CtlBuddyMessage(HWND control, HWND edit, int* focus, int grow, UINT message, WPARAM wParam, LPARAM lParam,
+                     LRESULT* result);

@@ -186,13 +186,8 @@ LRESULT CALLBACK MoreBtnWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
     }
     case WM_CTL_HOT_ON:
     case WM_CTL_HOT_OFF:
-        if (CtlForegroundIsOurs())
-        {
-            if (int* flat = FlatValue(window))
-                *flat = message == WM_CTL_HOT_ON ? 1 : 0;
-            RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE);
-            CtlNotifyHot(window, message);
-        }
+        if (int* flat = FlatValue(window))
+            CtlHotMessage(window, message, flat);
         return 0;
     default:
         break;

@@ -86,18 +86,6 @@ bool IsVertical(HWND window)
     return (GetWindowLongA(window, GWL_STYLE) & SLS_VERTICAL) != 0;
 }
 
-void Notify(HWND window)
-{
-    SendMessageA(GetParent(window), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(window), 0), reinterpret_cast<LPARAM>(window));
-}
-
-void SetEditNumber(HWND edit, int value)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    SetWindowTextA(edit, text);
-}
-
 int EditWidth(const SliderState& state, DWORD editStyle, DWORD editExStyle)
 {
     return CtlBuddyEditWidth(state.font, state.minimum, state.maximum, editStyle, editExStyle);
@@ -135,7 +123,7 @@ void SliderSetPosInternal(HWND window, SliderState& state, int value, bool updat
 {
     state.position = SliderClamp(value, state.minimum, state.maximum);
     if (updateEdit && state.edit)
-        SetEditNumber(state.edit, value);
+        CtlSetEditNumber(state.edit, value);
     RepaintNow(window);
 }
 
@@ -143,7 +131,7 @@ void SliderSetPosInternal(HWND window, SliderState& state, int value, bool updat
 void ShowPosition(SliderState& state)
 {
     if (state.edit)
-        SetEditNumber(state.edit, state.position);
+        CtlSetEditNumber(state.edit, state.position);
 }
 
 HWND SliderOf(HWND dialog, int id)
@@ -206,7 +194,7 @@ void OnButtonDown(HWND window, SliderState& state, LPARAM lParam)
     const float v = SliderPointerValue(state.layout, style, state.minimum, state.maximum, PointerAlong(window, lParam));
     ApplyTarget(window, state,
                 SliderPageTarget(state.minimum, state.maximum, state.position, state.lineStep, IsVertical(window), v));
-    Notify(window);
+    CtlNotifyCommand(window);
 }
 
 void OnMouseMove(HWND window, SliderState& state, LPARAM lParam)
@@ -217,7 +205,7 @@ void OnMouseMove(HWND window, SliderState& state, LPARAM lParam)
     const float v = SliderPointerValue(state.layout, style, state.minimum, state.maximum, PointerAlong(window, lParam));
     ApplyTarget(window, state, SliderDragTarget(state.minimum, state.maximum, state.lineStep, IsVertical(window), v));
     state.focus = 1;
-    Notify(window);
+    CtlNotifyCommand(window);
 }
 
 void OnButtonUp(HWND window, SliderState& state)
@@ -227,7 +215,7 @@ void OnButtonUp(HWND window, SliderState& state)
     state.dragging = 0;
     RepaintNow(window);
     ReleaseCapture();
-    Notify(window);
+    CtlNotifyCommand(window);
 }
 
 // Keys that leave the slider: the focus and the key go back to the parent.
@@ -278,25 +266,6 @@ void OnKeyDown(HWND window, SliderState& state, WPARAM key, LPARAM lParam)
 
 // ---- buddy edit ----------------------------------------------------------------------------------
 
-bool IsSliderKey(WPARAM key)
-{
-    switch (key)
-    {
-    case VK_TAB:
-    case VK_RETURN:
-    case VK_ESCAPE:
-    case VK_PRIOR:
-    case VK_NEXT:
-    case VK_END:
-    case VK_HOME:
-    case VK_UP:
-    case VK_DOWN:
-        return true;
-    default:
-        return false;
-    }
-}
-
 int NumberLength(int value)
 {
     char text[16];
@@ -322,15 +291,15 @@ void OnEditKeyUp(HWND edit, HWND slider, SliderState& state)
         if ((typed != state.minimum && boundary && signAllowed && typed != clamped) ||
             NumberLength(clamped) != typedLength)
         {
-            SetEditNumber(edit, clamped);
+            CtlSetEditNumber(edit, clamped);
             SendMessageA(edit, EM_SETSEL, 64, 64);
         }
         RepaintNow(slider);
-        Notify(slider);
+        CtlNotifyCommand(slider);
     }
     else if (NumberLength(typed) != typedLength)
     {
-        SetEditNumber(edit, typed);
+        CtlSetEditNumber(edit, typed);
         SendMessageA(edit, EM_SETSEL, 64, 64);
     }
 }
@@ -347,15 +316,15 @@ LRESULT CALLBACK SliderEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM l
             ShowPosition(*state);
             break;
         case WM_KEYDOWN:
-            if (IsSliderKey(wParam))
+            if (CtlIsBuddyKey(wParam))
             {
                 SendMessageA(slider, WM_KEYDOWN, wParam, lParam);
                 return 0;
             }
             break;
         case WM_KEYUP:
-            if (IsSliderKey(wParam) && wParam != VK_TAB)
-                Notify(slider);
+            if (CtlIsBuddyKey(wParam) && wParam != VK_TAB)
+                CtlNotifyCommand(slider);
             if (wParam != VK_TAB)
                 OnEditKeyUp(edit, slider, *state);
             break;
@@ -561,14 +530,6 @@ void OnDestroy(HWND window)
     Assert(g_pens.uses == 0, 251);
 }
 
-void RepaintInParent(HWND window)
-{
-    RECT r;
-    GetWindowRect(window, &r);
-    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&r), 2);
-    InvalidateRect(GetParent(window), &r, TRUE);
-}
-
 LRESULT CALLBACK SliderWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_CREATE)
@@ -576,6 +537,11 @@ LRESULT CALLBACK SliderWndProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     SliderState* state = StateOf(window);
     if (!state)
         return DefWindowProcA(window, message, wParam, lParam);
+    LRESULT result = 0;
+    if (CtlBuddyMessage(window, state->edit, &state->focus, 0, message, wParam, lParam, &result))
+        return result;
+    if (CtlHotMessage(window, message, &state->hot))
+        return 0;
     switch (message)
     {
     case WM_DESTROY:
@@ -616,51 +582,11 @@ LRESULT CALLBACK SliderWndProc(HWND window, UINT message, WPARAM wParam, LPARAM 
             InvalidateRect(window, nullptr, TRUE);
         }
         break;
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS;
     case WM_KEYDOWN:
         OnKeyDown(window, *state, wParam, lParam);
         return 0;
     case WM_KEYUP:
-        Notify(window);
-        return 0;
-    case WM_SETFOCUS:
-        state->focus = 1;
-        if (state->edit)
-        {
-            SetFocus(state->edit);
-            SendMessageA(state->edit, EM_SETSEL, 0, -1);
-        }
-        InvalidateRect(window, nullptr, TRUE);
-        return 0;
-    case WM_KILLFOCUS:
-        state->focus = 0;
-        InvalidateRect(window, nullptr, TRUE);
-        return 0;
-    case WM_ENABLE:
-        if (state->edit)
-            EnableWindow(state->edit, static_cast<BOOL>(wParam));
-        InvalidateRect(window, nullptr, TRUE);
-        return 0;
-    case WM_SHOWWINDOW:
-        if (!wParam)
-            RepaintInParent(window);
-        break;
-    case WM_WINDOWPOSCHANGED:
-        if (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_HIDEWINDOW)
-            RepaintInParent(window);
-        break;
-    case WM_COMMAND:
-        // The buddy edit's own notifications stay here; the parent hears only of value changes.
-        return 0;
-    case WM_CTL_HOT_ON:
-    case WM_CTL_HOT_OFF:
-        if (CtlForegroundIsOurs())
-        {
-            state->hot = message == WM_CTL_HOT_ON;
-            RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE);
-            CtlNotifyHot(window, message);
-        }
+        CtlNotifyCommand(window);
         return 0;
     default:
         break;
