@@ -140,7 +140,7 @@ HWND ContextHelpTarget(HWND dialog, HWND named, POINT* point)
             }
         }
     }
-    if (target && target != dialog && static_cast<UINT>(::GetDlgCtrlID(target)) == kStaticId)
+    if (target && target != dialog && (static_cast<UINT>(::GetDlgCtrlID(target)) & 0xFFFF) == kStaticId)
     {
         // A label's help is the help of the control it names, the next one.
         if (const HWND next = ::GetWindow(target, GW_HWNDNEXT))
