@@ -41,7 +41,6 @@ BOOL CScannerError::ReportError(int code, int)
 {
     char text[512] = "";
     LoadStringA(GetResourceInstance(), MessageId(code), text, sizeof(text));
-    HWND active = GetActiveWindow();
-    MessageBoxA(active ? GetLastActivePopup(active) : nullptr, text, nullptr, MB_OK | MB_TASKMODAL);
+    AfxMessageBox(text, MB_OK);
     return TRUE;
 }

@@ -397,12 +397,18 @@ BOOL CTWAINProtocol::ProfileCurrentSource()
 
 void CTWAINProtocol::RunAcquisitionLoop(CImageObject* sink)
 {
+    CWinThread* thread = AfxGetThread();
+    bool idle = true;
+    LONG idleCount = 0;
     while (!m_pApp->IsFinished())
     {
         MSG message;
-        const BOOL taken = PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);
-        if (!taken)
+        if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
         {
+            while (idle && thread && thread->OnIdle(idleCount++))
+            {
+            }
+            idle = false;
             // The user gave up while the source had not yet sent anything: close it and end.
             if (sink && sink->m_bCancel && m_pApp->GetDataSource())
             {
@@ -422,6 +428,11 @@ void CTWAINProtocol::RunAcquisitionLoop(CImageObject* sink)
         {
             TranslateMessage(&message);
             DispatchMessageA(&message);
+        }
+        if (!thread || thread->IsIdleMessage(&message))
+        {
+            idle = true;
+            idleCount = 0;
         }
     }
 }

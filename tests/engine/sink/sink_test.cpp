@@ -1,6 +1,7 @@
 // The image sink: strips of every depth and layout written bottom-up into host images, byte for byte, and
 // the scanned-image sink's delivery to the controller.
 #include "core/scanlib.h"
+#include "engine/colorprof.h"
 #include "engine/scanrimg.h"
 #include "foundation/rdlutils.h"
 #include "imaging/hostimaging.h"
@@ -335,4 +336,26 @@ TEST(Sink, TheScannedImageSinkDrivesTheController)
     ASSERT_EQ(controller.m_pImage, image);
     EXPECT_EQ(image->xRes, static_cast<int>(100 * DPKM_PER_DPI + 0.5)); // scanner type 1: six inches long
     ScanLib::FreeImage(image);
+}
+
+TEST(ColorProfiles, ListSelectAndRestore)
+{
+    CColorProfileList profiles;
+    ASSERT_TRUE(profiles.IsOpen());
+    ASSERT_EQ(profiles.GetSize(), 3);
+    EXPECT_STREQ(profiles[1], "Flatbed scanner, warm lamp - Halvo flatbed warm.icm");
+    CString remembered;
+    int noProfile = -1;
+    int generic = -1;
+    ASSERT_TRUE(profiles.GetCurrentProfile(remembered, noProfile, generic));
+
+    ASSERT_TRUE(profiles.SelectProfile(profiles[1], 0, 0));
+    CString now;
+    ASSERT_TRUE(profiles.GetCurrentProfile(now, noProfile, generic));
+    EXPECT_STREQ(now, profiles[1]);
+    ASSERT_TRUE(profiles.SelectProfile("", 0, 1));
+    ASSERT_TRUE(profiles.GetCurrentProfile(now, noProfile, generic));
+    EXPECT_EQ(generic, 1);
+    EXPECT_FALSE(profiles.SelectProfile("No such profile", 0, 0));
+    ASSERT_TRUE(profiles.SelectProfile(remembered, noProfile, generic));
 }
