@@ -1,0 +1,119 @@
+// Delivery decisions: the overwrite question loop and the naming of a batch.
+#include "core/delivery.h"
+
+#include "core/outputname.h"
+#include "core/qvxscan.h"
+#include "pages/filtman.h"
+
+namespace
+{
+// Far more numbered files than any feeder holds: the walk over existing names stops there.
+constexpr int MAX_BATCH_NUMBER = 1000;
+
+CString FileNameOf(const CString& path)
+{
+    return path.Mid(path.ReverseFind('\\') + 1);
+}
+} // namespace
+
+BOOL SettleOutputName(CString& path, int& yesToAll, BOOL askOverwrite, BOOL allowYesToAll, CDeliveryPrompts& prompts)
+{
+    while (askOverwrite && !yesToAll && CFilterManager::FileExists(path))
+    {
+        switch (prompts.AskOverwrite(path, allowYesToAll))
+        {
+        case CDeliveryPrompts::OVERWRITE_ALL:
+            yesToAll = 1;
+            return TRUE;
+        case CDeliveryPrompts::OVERWRITE_YES:
+            return TRUE;
+        default:
+            if (!prompts.AskOtherName(path) || path.IsEmpty())
+                return FALSE;
+        }
+    }
+    return !path.IsEmpty();
+}
+
+BOOL CollectExistingBatchFiles(const CString& base, int count, CStringArray& existing)
+{
+    existing.RemoveAll();
+    for (int number = 0; number < MAX_BATCH_NUMBER; ++number)
+    {
+        CString numbered;
+        if (!NumberedFileName(base, number, numbered))
+            return FALSE;
+        bool exists = CFilterManager::FileExists(numbered);
+        if (exists)
+            existing.Add(FileNameOf(numbered));
+        if (!exists && number >= count)
+            break;
+    }
+    return TRUE;
+}
+
+BOOL SaveAllImagesWith(CScanController& controller, CDeliveryPrompts& prompts)
+{
+    CString name;
+    if (controller.m_ExpertCount <= 1)
+    {
+        controller.m_bAskOverwrite = 1;
+        if (!controller.BuildOutputFileName(name, FALSE))
+            return FALSE;
+        if (!controller.m_bStandalone || controller.m_bYesToAll || !CFilterManager::FileExists(name))
+            return TRUE;
+        switch (prompts.AskOverwrite(name, FALSE))
+        {
+        case CDeliveryPrompts::OVERWRITE_ALL:
+            controller.m_bYesToAll = 1;
+            controller.m_bAskOverwrite = 0;
+            return TRUE;
+        case CDeliveryPrompts::OVERWRITE_YES:
+            controller.m_bAskOverwrite = 0;
+            return TRUE;
+        default:
+            return FALSE;
+        }
+    }
+
+    CString base = controller.m_OutputPath;
+    CStringArray held; // files to move out of the way of the new base
+    CString chosenBase;
+    for (BOOL firstQuestion = TRUE;; firstQuestion = FALSE)
+    {
+        CStringArray existing;
+        if (!CollectExistingBatchFiles(base, controller.m_ExpertCount, existing))
+            return FALSE;
+        if (existing.GetSize() == 0)
+        {
+            BOOL allMoved = TRUE;
+            if (!chosenBase.IsEmpty() && controller.m_pFilterManager)
+                allMoved = controller.m_pFilterManager->RenameNumberedFiles(held, chosenBase);
+            // With a single unnumbered name for every image, or a held file still in place, each image
+            // must still ask before it replaces a file.
+            controller.m_bAskOverwrite = controller.m_bDeliveringAll && allMoved ? 0 : 1;
+            return TRUE;
+        }
+        int answer = prompts.AskBatchOverwrite(existing, firstQuestion);
+        if (answer == CDeliveryPrompts::BATCH_OVERWRITE)
+        {
+            controller.m_bAskOverwrite = controller.m_bDeliveringAll ? 0 : 1;
+            return TRUE;
+        }
+        CString head, extension;
+        SplitAtFirstDot(base, head, extension);
+        CString newBase = FileNameOf(head);
+        if (answer != CDeliveryPrompts::BATCH_RENAME || !prompts.AskNewBase(newBase) || newBase.IsEmpty())
+        {
+            controller.m_bAskOverwrite = 1;
+            return FALSE;
+        }
+        CString folder = head.Left(head.ReverseFind('\\') + 1);
+        CString chosenExtension =
+            controller.m_pFilterManager ? controller.m_pFilterManager->GetCurrentExtension() : extension;
+        held.Copy(existing);
+        base = folder + newBase + chosenExtension;
+        // The existing files move to the new base; the batch keeps its own names.
+        chosenBase = base;
+    }
+}

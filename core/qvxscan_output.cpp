@@ -1,0 +1,181 @@
+// Output delivery and file naming: the output file name of each scan image (the wizard's own naming in
+// standalone runs, the host's path in hosted runs), batch numbers, and the small lookups of delivery.
+#include "core/qvxscan.h"
+
+#include <io.h>
+
+#include "core/outputname.h"
+#include "foundation/inifile.h"
+#include "foundation/rdlutils.h"
+#include "pages/filtman.h"
+#include "pages/sheettables.h"
+#include "qvxscan/wscaninterface.h"
+#include "resources/resource.h"
+
+namespace
+{
+const char NATIVE_EXTENSION[] = ".zpm";
+const char ANY_EXTENSION[] = ".*";
+
+BOOL FolderExists(const CString& folder)
+{
+    // A file in the root splits into "C:", which names the drive's current folder: test the root itself.
+    CString probe = folder;
+    AppendBackslash(probe);
+    return _access(probe, 0) == 0;
+}
+} // namespace
+
+int CScanController::GetImageTypeForOutputColor()
+{
+    static constexpr int types[] = {IMAGE_BW1, IMAGE_GREY8, IMAGE_PALETTED, IMAGE_RGB24, IMAGE_COLOR24, IMAGE_RGB32};
+    return m_OutputColor >= 0 && m_OutputColor < static_cast<int>(std::size(types)) ? types[m_OutputColor]
+                                                                                    : IMAGE_RGB24;
+}
+
+int CScanController::GetOutputColorMask()
+{
+    static constexpr int masks[] = {FILTER_TYPE_COLOR,     FILTER_TYPE_PALETTE256, FILTER_TYPE_GREY,
+                                    FILTER_TYPE_PALETTE16, FILTER_TYPE_TRUECOLOR,  FILTER_TYPE_BW};
+    if (!QVX_CHECK(m_OutputColor >= 0 && m_OutputColor < static_cast<int>(std::size(masks))))
+        return 0;
+    return masks[m_OutputColor];
+}
+
+CFilterManager* CScanController::GetFilterManager()
+{
+    return m_pFilterManager;
+}
+
+CString CScanController::GetPrinterString()
+{
+    return m_Printer;
+}
+
+void CScanController::GetDefaultFolder(CString& folder)
+{
+    char buffer[MAX_PATH] = {};
+    if (IniGetProgramsDir(buffer, MAX_PATH) && buffer[0])
+        m_SavePath = buffer;
+    folder = m_SavePath;
+}
+
+// The standalone default: the save folder and the given file name.
+static CString DefaultOutputPath(CScanController& controller, const CString& fileName)
+{
+    if (controller.m_SavePath.IsEmpty())
+    {
+        CString folder;
+        controller.GetDefaultFolder(folder);
+    }
+    CString path = controller.m_SavePath;
+    AppendBackslash(path);
+    return path + fileName;
+}
+
+BOOL CScanController::BuildOutputFileName(CString& out, BOOL forceNumbering)
+{
+    out.Empty();
+    CString defaultName;
+    LoadResString(defaultName, IDS_DEFAULT_FILE_NAME);
+    defaultName += NATIVE_EXTENSION;
+    if (m_bStandalone)
+    {
+        if (m_OutputPath.IsEmpty())
+            m_OutputPath = DefaultOutputPath(*this, m_pDefaultFileName ? *m_pDefaultFileName : defaultName);
+    }
+    else
+    {
+        if (!QVX_CHECK(m_pInterface))
+            return FALSE;
+        CString hostPath;
+        if (!m_pInterface->m_bAppPathFull)
+            m_pInterface->GetFullPathFilename(&hostPath);
+        bool usable = false;
+        if (!hostPath.IsEmpty())
+        {
+            m_OutputPath = hostPath;
+            CString folder, file, extension;
+            CFilterManager::SplitPath(hostPath, folder, file);
+            if (FolderExists(folder))
+            {
+                if (file.IsEmpty())
+                {
+                    m_OutputPath = folder + "\\" + defaultName;
+                    usable = true;
+                }
+                else if (!CFilterManager::GetExtension(file, extension))
+                {
+                    m_OutputPath += NATIVE_EXTENSION;
+                    usable = true;
+                }
+                else
+                    usable = m_pFilterManager && m_pFilterManager->IsExportable(m_OutputPath, 0);
+            }
+            if (!usable)
+                m_OutputPath.Empty();
+        }
+        // Without a usable host path (or once a folder was chosen for lack of space) the wizard's own
+        // name stands, and a folder chosen earlier is kept.
+        if (m_OutputPath.IsEmpty())
+            m_OutputPath = DefaultOutputPath(*this, defaultName);
+    }
+
+    CString extension;
+    if (m_pFilterManager && m_pFilterManager->IsExportable(m_OutputPath, 0) &&
+        CFilterManager::GetExtension(m_OutputPath, extension) && extension != ANY_EXTENSION)
+        m_pFilterManager->SetExtension(extension);
+    CFilterManager::StripExtension(m_OutputPath);
+    CString chosen = m_pFilterManager ? m_pFilterManager->GetCurrentExtension() : CString(ANY_EXTENSION);
+    if (chosen == ANY_EXTENSION)
+    {
+        const ScanProcessInfo* process = GetScanProcessRecord(m_ScanProcess);
+        chosen = process ? process->defaultExtension : NATIVE_EXTENSION;
+    }
+    m_OutputPath += chosen;
+    m_OutputPath.MakeLower();
+    out = m_OutputPath;
+
+    if ((m_bDeliveringAll && m_ExpertCount > 1) || forceNumbering)
+    {
+        CString numbered;
+        if (NumberedFileName(out, m_CurrentExpert, numbered))
+            out = numbered;
+        else if (!forceNumbering)
+            return FALSE;
+    }
+    return !out.IsEmpty();
+}
+
+BOOL CScanController::BrowseForFolder(CString& path, BOOL appendName)
+{
+    CString folder, file;
+    if (!CFilterManager::SplitPath(path, folder, file))
+        file = path;
+    char buffer[MAX_PATH] = {};
+    lstrcpynA(buffer, file, MAX_PATH);
+    CString title;
+    LoadResString(title, IDS_CHOOSE_FOLDER);
+    CString initial = folder;
+    AppendBackslash(initial);
+    OPENFILENAMEA dialog{};
+    dialog.lStructSize = sizeof(dialog);
+    dialog.hwndOwner = m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr;
+    dialog.lpstrFile = buffer;
+    dialog.nMaxFile = MAX_PATH;
+    dialog.lpstrInitialDir = initial;
+    dialog.lpstrTitle = title;
+    dialog.Flags = OFN_PATHMUSTEXIST | OFN_NOTESTFILECREATE | OFN_HIDEREADONLY;
+    if (!GetOpenFileNameA(&dialog))
+        return FALSE;
+    CString chosen(buffer);
+    CString chosenFolder = chosen.Left(dialog.nFileOffset > 0 ? dialog.nFileOffset - 1 : 0);
+    chosenFolder.MakeUpper();
+    path = chosenFolder;
+    if (appendName)
+    {
+        AppendBackslash(path);
+        path += file;
+    }
+    return TRUE;
+}
