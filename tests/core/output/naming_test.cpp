@@ -96,3 +96,19 @@ TEST_F(OutputTest, BuildsStandaloneNamesFromTheSaveFolder)
     }
 }
 } // namespace
+
+#include "core/diskspace.h"
+
+namespace
+{
+TEST(OutputSpace, JudgesTheOutputAgainstTheFreeSpace)
+{
+    EXPECT_EQ(JudgeDiskSpace(100, 150, 0, false), DiskSpaceVerdict::TooSmall);
+    EXPECT_EQ(JudgeDiskSpace(100, 60, 50, true), DiskSpaceVerdict::TooSmallWithRawCopy);
+    EXPECT_EQ(JudgeDiskSpace(100, 60, 50, false), DiskSpaceVerdict::Enough);
+    EXPECT_EQ(JudgeDiskSpace(100, 100, 0, true), DiskSpaceVerdict::Enough);
+    EXPECT_GT(GetFreeDiskSpace("C:\\"), 0);
+    EXPECT_EQ(GetFreeDiskSpace("\\\\server\\share\\x"), 0);
+    EXPECT_EQ(GetFreeDiskSpace(""), 0);
+}
+} // namespace

@@ -18,11 +18,13 @@ void OutputTest::SetUp()
     m_pController = std::make_unique<CScanController>(nullptr);
     qvxtest::TakeAssertionReports();
     m_pController->m_bStandalone = 1;
-    m_Folder = qvxtest::Isolated().root + "out\\";
+    // Each test writes into a folder of its own.
+    m_Folder = qvxtest::Isolated().root + testing::UnitTest::GetInstance()->current_test_info()->name() + "\\";
     CreateDirectoryA(m_Folder.c_str(), nullptr);
     m_pController->m_SavePath = m_Folder.substr(0, m_Folder.size() - 1).c_str();
     m_pController->m_pszIniPath = _strdup((qvxtest::Isolated().configDir + "ScanMgr.ini").c_str());
     m_pController->m_pDefaultFileName = new CString("scan");
+    m_pController->m_OutputColor = OUTPUT_COLOR24; // every reference filter writes it
     m_pController->m_pFilterManager = m_pFilters = new CFilterManager;
     ASSERT_TRUE(m_pFilters->RegisterWithHost());
     ASSERT_TRUE(m_pFilters->LoadFilters());
