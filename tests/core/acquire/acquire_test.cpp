@@ -3,8 +3,7 @@
 #include "core/acquireframe.h"
 #include "core/qvxscan.h"
 #include "core/scanlib.h"
-#include "imaging/hostimaging.h"
-#include "support/isolated_test.h"
+#include "support/hostimaging_test.h"
 
 #include <gtest/gtest.h>
 
@@ -12,24 +11,19 @@ using namespace qvxtest;
 
 namespace
 {
-class AcquireTest : public IsolatedTest
+class AcquireTest : public HostImagingTest
 {
 protected:
     void SetUp() override
     {
-        IsolatedTest::SetUp();
-        ScanLibTable table{};
-        FillHostImagingTable(&table);
-        ASSERT_EQ(InitScanLibTable(&table), 1);
+        HostImagingTest::SetUp();
         m_pController = std::make_unique<CScanController>(nullptr);
         TakeAssertionReports(); // a controller without an interface object is reported
     }
     void TearDown() override
     {
         m_pController.reset();
-        EXPECT_EQ(GetHostImagingCounters().images, 0);
-        EXPECT_EQ(GetHostImagingCounters().palettes, 0);
-        IsolatedTest::TearDown();
+        HostImagingTest::TearDown();
     }
     std::unique_ptr<CScanController> m_pController;
 };

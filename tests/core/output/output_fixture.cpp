@@ -8,12 +8,12 @@
 
 void OutputTest::SetUp()
 {
-    IsolatedTest::SetUp();
+    HostImagingTest::SetUp();
+    // The same library again, wrapped, so that tests can make one of its slots fail.
     FillHostImagingTable(&m_Table);
     WrapScanLibTable(&m_Table);
     ASSERT_EQ(InitScanLibTable(&m_Table), 1);
     ClearRecordedScanLibCalls();
-    ResetHostImagingFaults();
     // A standalone run has no interface object; the constructor reports its absence.
     m_pController = std::make_unique<CScanController>(nullptr);
     qvxtest::TakeAssertionReports();
@@ -40,12 +40,7 @@ void OutputTest::TearDown()
     free(m_pController->m_pszIniPath);
     m_pController->m_pszIniPath = nullptr;
     m_pController.reset();
-    HostImagingCounters alive = GetHostImagingCounters();
-    EXPECT_EQ(alive.images, 0);
-    EXPECT_EQ(alive.palettes, 0);
-    EXPECT_EQ(alive.contexts, 0);
-    EXPECT_EQ(alive.faults, 0) << GetLastHostImagingFault();
-    IsolatedTest::TearDown();
+    HostImagingTest::TearDown();
 }
 
 std::string OutputTest::WriteFile(const std::string& name, const std::string& bytes)

@@ -6,12 +6,12 @@
 #include "imaging/hostimaging.h"
 #include "imaging/table_wrap.h"
 #include "pages/filtman.h"
-#include "support/isolated_test.h"
+#include "support/hostimaging_test.h"
 
 #include <memory>
 #include <string>
 
-class OutputTest : public qvxtest::IsolatedTest
+class OutputTest : public qvxtest::HostImagingTest
 {
 protected:
     void SetUp() override;
