@@ -59,8 +59,8 @@ int CtlBuddyEditWidth(HFONT font, int minimum, int maximum, DWORD style, DWORD e
     ReleaseDC(nullptr, dc);
 
     const int spare = length > 1 ? widest / length / 2 : widest / length;
-    // An edit keeps a margin of about a third of the average character at each side; the frame comes on top.
-    const int margins = 2 * std::max(2, static_cast<int>(metrics.tmAveCharWidth) / 3);
+    // An edit keeps up to half an average character at each side and room for the caret; the frame on top.
+    const int margins = 2 * (static_cast<int>(metrics.tmAveCharWidth) / 2 + 1) + 2;
     int frame = 0;
     if (style & WS_BORDER)
         frame += 2 * GetSystemMetrics(SM_CXBORDER);

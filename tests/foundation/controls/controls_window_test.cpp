@@ -149,6 +149,12 @@ TEST_F(ControlsTest, SliderEditHoldsItsWidestValue)
     SelectObject(dc, old);
     ReleaseDC(edit, dc);
     EXPECT_GE(client.right - LOWORD(margins) - HIWORD(margins), text.cx);
+    SliderSetValue(m_dialog, IDC_TEST_SLIDER, -100);
+    EXPECT_EQ(TextOf(edit), "-100");
+    // With the caret after the last digit the text has not scrolled: all of it shows.
+    SendMessageA(edit, EM_SETSEL, 4, 4);
+    SendMessageA(edit, EM_SCROLLCARET, 0, 0);
+    EXPECT_GE(static_cast<short>(LOWORD(SendMessageA(edit, EM_POSFROMCHAR, 0, 0))), 0);
 }
 
 TEST_F(ControlsTest, SliderPageClicksStopAStepShortAndDragsRound)
