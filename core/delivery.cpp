@@ -3,7 +3,10 @@
 
 #include "core/outputname.h"
 #include "core/qvxscan.h"
+#include "foundation/rdlutils.h"
 #include "pages/filtman.h"
+#include "qvxscan/wscaninterface.h"
+#include "resources/resource.h"
 
 namespace
 {
@@ -116,4 +119,79 @@ BOOL SaveAllImagesWith(CScanController& controller, CDeliveryPrompts& prompts)
         // The existing files move to the new base; the batch keeps its own names.
         chosenBase = base;
     }
+}
+
+// Finds room for the file: while the drive is too small the user picks another folder, and later names
+// keep it. FALSE when the user cancelled.
+static BOOL SettleFolder(CScanController& controller, CDeliverySteps& steps)
+{
+    while (!steps.CheckSpace())
+    {
+        if (steps.IsCancelled())
+            return FALSE;
+        CString path = controller.m_OutputPath;
+        if (path.IsEmpty())
+            controller.BuildOutputFileName(path, FALSE);
+        bool fixed = controller.m_bStandalone || (controller.m_pInterface && controller.m_pInterface->m_bAppPathFull);
+        if (!fixed)
+        {
+            controller.BuildOutputFileName(path, FALSE);
+            if (controller.m_pInterface)
+                controller.m_pInterface->SetAppPathFull(1);
+        }
+        if (!steps.ChooseFolder(path))
+            return FALSE;
+        controller.m_OutputPath = path;
+    }
+    return !steps.IsCancelled();
+}
+
+BOOL DeliverImageWith(CScanController& controller, ImagePtr copy, CDeliverySteps& steps)
+{
+    if (!QVX_CHECK(copy))
+        return FALSE;
+    if (!SettleFolder(controller, steps))
+        return FALSE;
+    if (controller.m_bStandalone && controller.m_SaveRawData && !steps.SaveRawCopy(copy.get()))
+        return FALSE;
+    steps.ApplyColorPassReverse(copy.get());
+    if (controller.m_RotationAngle != 0 && !controller.m_UIState)
+    {
+        ImagePtr rotated = steps.Rotate(copy.get());
+        if (!QVX_CHECK(rotated) || steps.IsCancelled())
+            return FALSE;
+        copy = std::move(rotated);
+    }
+    // A failed preparation is a failed delivery: the unprocessed copy is not what the user chose.
+    ImagePtr output = steps.PrepareOutput(std::move(copy));
+    if (!output)
+    {
+        steps.ShowMessage(IDS_EXPORT_FAILED);
+        return FALSE;
+    }
+    if (steps.IsCancelled())
+        return FALSE;
+
+    if (IsPrinterProcess(controller.m_ScanProcess))
+    {
+        if (!QVX_CHECK(controller.m_bStandalone))
+            return FALSE;
+        steps.Print(output.get());
+        return TRUE;
+    }
+    CString path;
+    if (!controller.BuildOutputFileName(path, FALSE))
+        return FALSE;
+    if (controller.m_bStandalone &&
+        !SettleOutputName(path, controller.m_bYesToAll, controller.m_bAskOverwrite, steps.RemainingScans() > 0, steps))
+        return FALSE;
+    steps.SetDeliveredFile(path);
+    if (!steps.Export(path, output.get()))
+    {
+        steps.ShowMessage(IDS_EXPORT_FAILED);
+        return FALSE;
+    }
+    if (!controller.m_bStandalone)
+        steps.AnnounceFile(path);
+    return TRUE;
 }

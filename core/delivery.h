@@ -5,6 +5,8 @@
 
 #include <classlib/classlib.h>
 
+#include "qvxscan/hostimage.h"
+
 class CScanController;
 
 class CDeliveryPrompts
@@ -46,3 +48,30 @@ BOOL CollectExistingBatchFiles(const CString& base, int count, CStringArray& exi
 // question stays armed unless the user agreed to every file a name falls on. FALSE: the batch is not
 // delivered.
 BOOL SaveAllImagesWith(CScanController& controller, CDeliveryPrompts& prompts);
+
+// The steps of one delivery that belong to other parts of the run (space check, folder choice, colour
+// pass, rotation, output preparation, export, printing, the host's notice), so that the order of a
+// delivery and its exits are one piece of code. Images passed by ImagePtr are taken over.
+class CDeliverySteps : public CDeliveryPrompts
+{
+public:
+    virtual BOOL IsCancelled() = 0;
+    virtual BOOL CheckSpace() = 0;
+    // A folder for the file; FALSE when the user cancelled.
+    virtual BOOL ChooseFolder(CString& path) = 0;
+    virtual BOOL SaveRawCopy(_rimage* image) = 0;
+    virtual void ApplyColorPassReverse(_rimage* image) = 0;
+    virtual ImagePtr Rotate(_rimage* image) = 0;
+    // Null when the output cannot be made.
+    virtual ImagePtr PrepareOutput(ImagePtr image) = 0;
+    virtual int RemainingScans() = 0;
+    virtual void SetDeliveredFile(const CString& path) = 0;
+    virtual BOOL Export(const CString& path, _rimage* image) = 0;
+    virtual void Print(_rimage* image) = 0;
+    virtual void AnnounceFile(const CString& path) = 0;
+    virtual void ShowMessage(UINT stringId) = 0;
+};
+
+// Delivers one image (the full-size copy, which it owns and frees on every road). TRUE only when the
+// file was written or the image printed.
+BOOL DeliverImageWith(CScanController& controller, ImagePtr copy, CDeliverySteps& steps);
