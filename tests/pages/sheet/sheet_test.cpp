@@ -269,6 +269,48 @@ TEST_F(SheetTest, BusyPageRefusesNextAndClose)
     EXPECT_EQ(welcome->m_nBusy, 0);
 }
 
+// Answers the next question dialog (a window with the question's message control) with a button.
+struct QuestionAnswer
+{
+    static inline int button = 0;
+    static inline int asked = 0;
+    static BOOL CALLBACK Find(HWND window, LPARAM)
+    {
+        constexpr int kMessageControl = 341;
+        if (!::IsWindowVisible(window) || !::GetDlgItem(window, kMessageControl))
+            return TRUE;
+        ++asked;
+        ::PostMessageA(window, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(window, button)));
+        return FALSE;
+    }
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR id, DWORD)
+    {
+        if (!::EnumThreadWindows(::GetCurrentThreadId(), Find, 0))
+            ::KillTimer(nullptr, id);
+    }
+    static void Arm(int answer)
+    {
+        button = answer;
+        asked = 0;
+        ::SetTimer(nullptr, 0, 50, Tick);
+    }
+};
+
+TEST_F(SheetTest, CloseQuestionNoKeepsTheWizardYesClosesIt)
+{
+    QuestionAnswer::Arm(IDNO);
+    m_sheet->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_WIZ_CLOSE, BN_CLICKED), 0);
+    PumpMessages();
+    EXPECT_EQ(QuestionAnswer::asked, 1);
+    EXPECT_TRUE(::IsWindow(m_sheet->m_hWnd));
+    QuestionAnswer::Arm(IDYES);
+    m_sheet->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    PumpMessages();
+    EXPECT_EQ(QuestionAnswer::asked, 1);
+    EXPECT_FALSE(::IsWindow(m_sheet->m_hWnd));
+}
+
 TEST_F(SheetTest, EnterInABoxDoesNotEndTheWizard)
 {
     m_sheet->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
