@@ -30,7 +30,8 @@ public:
     virtual int AskOverwrite(const CString& path, BOOL allowYesToAll) = 0;
     // Another name for a file the user would not overwrite; FALSE when cancelled.
     virtual BOOL AskOtherName(CString& path) = 0;
-    virtual int AskBatchOverwrite(const CStringArray& files, BOOL allowRename) = 0;
+    // Overwriting is offered only the first time a batch asks.
+    virtual int AskBatchOverwrite(const CStringArray& files, BOOL firstTime) = 0;
     // A new base name (offered without extension); FALSE when cancelled.
     virtual BOOL AskNewBase(CString& base) = 0;
 };

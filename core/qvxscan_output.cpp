@@ -5,6 +5,7 @@
 #include <io.h>
 
 #include "core/outputname.h"
+#include "core/questionprompts.h"
 #include "foundation/inifile.h"
 #include "foundation/rdlutils.h"
 #include "pages/filtman.h"
@@ -178,4 +179,10 @@ BOOL CScanController::BrowseForFolder(CString& path, BOOL appendName)
         path += file;
     }
     return TRUE;
+}
+
+BOOL CScanController::SaveAllImages()
+{
+    CQuestionPrompts prompts(m_pMainWnd);
+    return SaveAllImagesWith(*this, prompts);
 }

@@ -16,7 +16,7 @@ public:
     std::deque<CString> names;   // answers of the name questions; an empty one cancels
     std::vector<CString> asked;  // the paths of the overwrite questions
     std::vector<int> batchSizes; // the number of files each batch question listed
-    std::vector<BOOL> renameOffered;
+    std::vector<BOOL> firstTimes;
 
     int AskOverwrite(const CString& path, BOOL) override
     {
@@ -24,10 +24,10 @@ public:
         return Next();
     }
     BOOL AskOtherName(CString& path) override { return TakeName(path); }
-    int AskBatchOverwrite(const CStringArray& files, BOOL allowRename) override
+    int AskBatchOverwrite(const CStringArray& files, BOOL firstTime) override
     {
         batchSizes.push_back(static_cast<int>(files.GetSize()));
-        renameOffered.push_back(allowRename);
+        firstTimes.push_back(firstTime);
         return Next();
     }
     BOOL AskNewBase(CString& base) override { return TakeName(base); }
@@ -117,7 +117,7 @@ TEST_F(OutputTest, ABatchKeepsAskingWhereAFileCouldStillBeReplaced)
     ASSERT_TRUE(SaveAllImagesWith(c, prompts));
     EXPECT_EQ(c.m_bAskOverwrite, 1);
     EXPECT_EQ(ReadFile(m_Folder + "page00.zpm"), "old0");
-    EXPECT_EQ(prompts.renameOffered, std::vector<BOOL>{TRUE});
+    EXPECT_EQ(prompts.firstTimes, std::vector<BOOL>{TRUE});
 
     // Once the way is clear the renamed files move and the batch no longer asks.
     RemoveDirectoryA((m_Folder + "keep00.zpm").c_str());
