@@ -30,6 +30,16 @@ void TakeScanInfo(CScanExpert& record, const _rimage& image)
     record.m_ScanInfoWizard = record.m_ScanInfo;
     record.m_ScanType = image.type;
 }
+
+// The current scan image's horizontal resolution, dots per kilometre; 0 without one.
+double ScanImageResolution(CScanController& controller)
+{
+    double width = 0;
+    double height = 0;
+    double resolution = 0;
+    controller.GetImageExtent(width, height, resolution);
+    return resolution;
+}
 } // namespace
 
 CPtrList* CScanController::GetExpertList()
@@ -262,10 +272,7 @@ ScanResolution CScanController::GetOutputResolution()
 {
     if (m_UIState)
     {
-        double width = 0;
-        double height = 0;
-        double resolution = 0;
-        GetImageExtent(width, height, resolution);
+        const double resolution = ScanImageResolution(*this);
         if (resolution != 0)
             m_HorizontalResolution = m_VerticalResolution = HostToWholeDpi(resolution);
         return ScanResolution{m_HorizontalResolution, m_VerticalResolution};
@@ -321,11 +328,7 @@ ScanResolution CScanController::GetScanResolution()
 {
     if (m_UIState)
     {
-        double width = 0;
-        double height = 0;
-        double resolution = 0;
-        GetImageExtent(width, height, resolution);
-        const int dpi = HostToWholeDpi(resolution);
+        const int dpi = HostToWholeDpi(ScanImageResolution(*this));
         return ScanResolution{dpi, dpi};
     }
     double x = 0;
