@@ -120,7 +120,7 @@ int CScanController::AddScannedImage(ImagePtr image, CScanExpert* record, BOOL m
     }
     if (appended && record)
         ++m_ExpertCount;
-    CloseStatusDialog();
+    // The acquisition's status dialog closes here once the acquisition is part of the wizard.
     return result;
 }
 
@@ -435,9 +435,11 @@ int CScanController::GetBitsPerPixel(int type)
 
 PalettePtr CScanController::GetPaletteForType(_rimage* image, int type)
 {
-    if (type != IMAGE_PALETTED)
-        return nullptr;
-    return CreateOutputPalette(image);
+    // The output palette comes with the page pipeline, which is not part of the wizard yet; without it
+    // type-10 conversions use the uniform palette.
+    (void)image;
+    (void)type;
+    return nullptr;
 }
 
 void CScanController::SetScannerDefault(const CString& name)

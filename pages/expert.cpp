@@ -253,15 +253,10 @@ _rimage* CScanExpert::GetPreviewImage(CScanPropertyPage* page)
     m_pPreview = ConvertForEffects(cut.get());
     if (!m_pPreview)
         return nullptr;
-    m_State.bColorPassDone = 0;
-    controller->ApplyColorPassReverse(m_pPreview.get());
+    // The colour-profile pass, the rotation and the pages before this one belong to the page pipeline, which
+    // is not part of the wizard yet: until it is, the preview is the converted cut.
+    (void)page;
     m_State.bColorPassDone = 1;
-    if (!controller->m_UIState && controller->m_RotationAngle != 0)
-    {
-        if (ImagePtr rotated = controller->RotateImage(m_pPreview.get(), controller->m_RotationAngle))
-            m_pPreview = std::move(rotated);
-    }
-    m_pPreview = controller->ApplyPagesUpTo(std::move(m_pPreview), page);
     return m_pPreview.get();
 }
 

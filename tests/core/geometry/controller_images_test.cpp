@@ -122,4 +122,23 @@ TEST_F(ControllerImages, ThumbnailsOutputSizesAndRotation)
     EXPECT_DOUBLE_EQ(controller.GetImageByteSize(3, 1, 24), 12);
     EXPECT_EQ(controller.GetBitsPerPixel(IMAGE_PALETTE16), 4);
 }
+TEST_F(ControllerImages, EffectPreviewsAreCutFromTheSourceAndNeverAreTheSource)
+{
+    CScanController& controller = *m_controller;
+    controller.m_OutputResolution = ScanResolution{300, 300};
+    for (int side : {2000, 200})
+    {
+        ASSERT_EQ(controller.AddScannedImage(Rgb(side * 3 / 2, side), nullptr, TRUE), 1);
+        CScanExpert* record = controller.GetExpert(controller.m_ExpertCount - 1);
+        ASSERT_TRUE(record);
+        _rimage* preview = record->GetPreviewImage(nullptr);
+        ASSERT_TRUE(preview);
+        EXPECT_NE(preview, record->m_pSourceImage.get());
+        EXPECT_EQ(record->GetPreviewImage(nullptr), preview) << "built once";
+        if (side == 200)
+            EXPECT_EQ(preview->width, 300); // the whole source fits the budget
+        else
+            EXPECT_LE(preview->dataSize, 1048576);
+    }
+}
 } // namespace
