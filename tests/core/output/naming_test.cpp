@@ -112,3 +112,51 @@ TEST(OutputSpace, JudgesTheOutputAgainstTheFreeSpace)
     EXPECT_EQ(GetFreeDiskSpace(""), 0);
 }
 } // namespace
+
+#include "qvxscan/wscaninterface.h"
+
+namespace
+{
+// The host's side of a hosted run: the path it hands out.
+class HostPath : public WScanInterface
+{
+public:
+    HostPath() : WScanInterface(nullptr, nullptr) {}
+    void GetFullPathFilename(CString* path) override { *path = m_Path; }
+    CString m_Path;
+};
+
+TEST_F(OutputTest, HostedRunsTakeTheHostsPathWhereItCanBeWritten)
+{
+    HostPath host;
+    qvxtest::TakeAssertionReports(); // the interface object is made without a host window
+    CScanController& c = *m_pController;
+    c.m_bStandalone = 0;
+    c.m_pInterface = &host;
+    std::string dotted = m_Folder + "my.scans";
+    CreateDirectoryA(dotted.c_str(), nullptr);
+    struct
+    {
+        std::string hostPath;
+        int appPathFull;
+        std::string expected;
+    } cases[] = {
+        {dotted + "\\page.jpg", 0, dotted + "\\page.jpg"}, {dotted + "\\page", 0, dotted + "\\page.zpm"},
+        {dotted + "\\", 0, dotted + "\\scan.zpm"},         {m_Folder + "missing\\page.jpg", 0, m_Folder + "scan.zpm"},
+        {dotted + "\\page.xyz", 0, m_Folder + "scan.zpm"}, {dotted + "\\page.jpg", 1, m_Folder + "scan.zpm"},
+    };
+    for (const auto& k : cases)
+    {
+        host.m_Path = k.hostPath.c_str();
+        host.m_bAppPathFull = k.appPathFull;
+        c.m_OutputPath.Empty();
+        m_pFilters->SetExtension(".*");
+        CString out;
+        EXPECT_TRUE(c.BuildOutputFileName(out, FALSE)) << k.hostPath;
+        CString expected = k.expected.c_str();
+        expected.MakeLower();
+        EXPECT_STREQ(out, expected) << k.hostPath;
+    }
+    c.m_pInterface = nullptr;
+}
+} // namespace

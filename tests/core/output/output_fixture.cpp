@@ -14,6 +14,13 @@ void OutputTest::SetUp()
     WrapScanLibTable(&m_Table);
     ASSERT_EQ(InitScanLibTable(&m_Table), 1);
     ClearRecordedScanLibCalls();
+    // The wizard's strings (the default file name) come from its resource library.
+    std::string bin = qvxtest::Isolated().buildBin;
+    if (!bin.empty() && bin.back() != '\\')
+        bin += '\\';
+    if (!m_Resources)
+        m_Resources = LoadLibraryA((bin + "scnintl.dll").c_str());
+    SetResourceInstance(m_Resources);
     // A standalone run has no interface object; the constructor reports its absence.
     m_pController = std::make_unique<CScanController>(nullptr);
     qvxtest::TakeAssertionReports();

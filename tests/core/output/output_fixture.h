@@ -26,4 +26,5 @@ protected:
     std::unique_ptr<CScanController> m_pController;
     CFilterManager* m_pFilters = nullptr;
     std::string m_Folder; // with its final backslash
+    static inline HMODULE m_Resources = nullptr;
 };
