@@ -3,6 +3,7 @@
 #include "core/qvxscan.h"
 
 #include "core/scanlib.h"
+#include "engine/scanrimg.h"
 #include "pages/filtman.h"
 
 #include <vector>
@@ -70,4 +71,12 @@ BOOL CScanController::MakeTempFileName(CString& name)
     for (const CString& file : taken)
         DeleteFileA(file);
     return found;
+}
+
+void CScanController::SetCancel(int cancel)
+{
+    // The sink reads its own flag between strips, so both must change together.
+    m_bCancel = cancel;
+    if (m_pScannedImage)
+        m_pScannedImage->m_bCancel = cancel;
 }

@@ -3,6 +3,7 @@
 #include "core/acquireframe.h"
 #include "core/qvxscan.h"
 #include "core/scanlib.h"
+#include "engine/scanrimg.h"
 #include "support/hostimaging_test.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,18 @@ TEST_F(AcquireTest, PreviewTypesAndGreyPalettes)
     ScanLib::SetPaletteEntry(palette.get(), 7, 10, 20, 10);
     EXPECT_FALSE(m_pController->IsGrayPalette(palette.get()));
     EXPECT_TRUE(m_pController->IsGrayPalette(nullptr));
+}
+
+TEST_F(AcquireTest, CancelReachesTheImageSink)
+{
+    CScannedImageObject sink;
+    m_pController->m_pScannedImage = &sink;
+    m_pController->SetCancel(1);
+    EXPECT_EQ(sink.m_bCancel, 1);
+    EXPECT_EQ(m_pController->m_bCancel, 1);
+    m_pController->SetCancel(0);
+    EXPECT_EQ(sink.m_bCancel, 0);
+    m_pController->m_pScannedImage = nullptr;
 }
 
 TEST_F(AcquireTest, TemporaryNamesAreFreeAsPreviewFiles)
