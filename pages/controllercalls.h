@@ -5,9 +5,9 @@
 
 #include "core/qvxscan.h"
 
-inline BOOL SheetHasMultipleImages(CScanController*)
+inline BOOL SheetHasMultipleImages(CScanController* controller)
 {
-    return FALSE;
+    return controller->HasMultipleImages();
 }
 inline BOOL SheetIsCancelled(CScanController* controller)
 {
