@@ -84,6 +84,8 @@ function(qvx_wizard_folder target)
         return()
     endif()
     add_library(${target} OBJECT ${sources})
+    # The wizard's own code, and the tests that link it statically, see its exported classes as exports.
+    target_compile_definitions(${target} PUBLIC QVXSCAN_BUILD)
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/include ${CMAKE_SOURCE_DIR}/resources
                                ${CMAKE_SOURCE_DIR})
     foreach(lib classlib hlvctl hlvui)

@@ -1,7 +1,9 @@
 // The library entry of qvxscan.dll, an extension library of the host's class library: it joins the host's
 // class and resource chain with the resource library "scnintl.dll" as its resources and hands both module
 // handles to the utility layer. Also the two functions a host calls first and last.
+#ifndef QVXSCAN_BUILD
 #define QVXSCAN_BUILD
+#endif
 #include "qvxscan/scanwizard.h"
 
 #include "core/scanlib.h"
