@@ -1,6 +1,7 @@
 // The real sheet window: the wizard's buttons, moves along the path and back, the mended table faults,
 // closing (refused while a page is busy), messages from outside and the modal loop.
 #include "core/qvxscan.h"
+#include "engine/scanapp.h"
 #include "pages/scnsheet.h"
 #include "qvxscan/messages.h"
 #include "resource.h"
@@ -98,7 +99,12 @@ protected:
         return button && ::IsWindowVisible(button) && ::IsWindowEnabled(button);
     }
 
-    SheetTest() { m_controller.m_bStandalone = 1; }
+    SheetTest()
+    {
+        m_controller.m_bStandalone = 1;
+        // A scanner engine with no scanner chosen: one image at a time.
+        m_controller.m_pScanManager = new CScanManager(nullptr);
+    }
 
     AssertionRecorder m_recorder;
     CScanController m_controller{UncalledInterface()};
