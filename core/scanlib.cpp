@@ -323,6 +323,11 @@ void* ScanLib::GetProfileDatabase(int reserved)
     return Call(g_table.GetProfileDatabase, __LINE__, reserved);
 }
 
+BOOL ScanLib::HasProfileDatabase()
+{
+    return g_table.GetProfileDatabase != nullptr;
+}
+
 void ScanLib::ConvertColor(const ScanLibColor* color, int model, ScanLibColor* result)
 {
     return Call(g_table.ConvertColor, __LINE__, color, model, result);

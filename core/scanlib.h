@@ -76,6 +76,8 @@ BOOL GetPaletteEntry(ScanLibPalette* palette, BYTE* red, BYTE* green, BYTE* blue
 void SetPaletteEntry(ScanLibPalette* palette, int index, int red, int green, int blue);
 WORD GetPaletteSize(ScanLibPalette* palette);
 void* GetProfileDatabase(int reserved);
+// The profile database slot is optional: a host without it has no scanner colour profiles.
+BOOL HasProfileDatabase();
 void ConvertColor(const ScanLibColor* color, int model, ScanLibColor* result);
 void GetProfileName(ScanLibProfileList* list, int group, int entry, char* namePart1, char* namePart2);
 int FindProfile(ScanLibProfileList* list, const char* namePart1, const char* namePart2, int deviceClass, int* group,

@@ -16,7 +16,8 @@ CColorProfileList::CColorProfileList()
 {
     HCURSOR previous = SetCursor(LoadCursor(nullptr, IDC_WAIT));
     ScanLibProfileList* list = nullptr;
-    if (ScanLib::OpenProfileList(&list, ScanLib::GetProfileDatabase(0), 0) == 0)
+    // Without the host's optional profile database the list stays closed and empty, without a report.
+    if (ScanLib::HasProfileDatabase() && ScanLib::OpenProfileList(&list, ScanLib::GetProfileDatabase(0), 0) == 0)
         m_pList = list;
     if (m_pList)
     {

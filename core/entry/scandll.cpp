@@ -5,6 +5,7 @@
 #define QVXSCAN_BUILD
 #endif
 #include "qvxscan/scanwizard.h"
+#include "uilib/numbox/numbox.h"
 
 #include "core/scanlib.h"
 #include "foundation/inifile.h"
@@ -37,11 +38,14 @@ BOOL AttachProcess(HINSTANCE instance)
     SetResourceInstance(g_resources);
     // The chain owns the object; AfxTermExtensionModule deletes it.
     new CDynLinkLibrary(g_scanDll);
+    // Page templates hold numeric boxes, so their class must exist before any page is made.
+    WNumbox::RegisterClass(instance);
     return TRUE;
 }
 
 void DetachProcess()
 {
+    WNumbox::UnregisterClass(g_scanDll.hModule);
     UtilFreeDrawingObjects();
     AfxTermExtensionModule(g_scanDll);
     if (g_resources && g_resources != g_scanDll.hModule)
