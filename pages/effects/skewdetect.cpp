@@ -290,3 +290,17 @@ void DetectSkewOwn(CScanController& controller, _rimage* image)
     controller.m_AutoDeskewAngle = answer.ok ? static_cast<int>(answer.angle) : 0;
     controller.m_bAutoDeskewOk = answer.ok ? 1 : 0;
 }
+
+int AskHostForSkew(ImagePtr working)
+{
+    ScanLibSkewResult result{};
+    ScanLib::DetectSkewAngle(working.get(), &result);
+    ImagePtr left1(result.image1), left2(result.image2);
+    return result.angle;
+}
+
+void DetectSkewHost(CScanController& controller, ImagePtr working)
+{
+    controller.m_HostDeskewAngle = AskHostForSkew(std::move(working));
+    controller.m_bHostDeskewOk = 1;
+}

@@ -3,6 +3,7 @@
 // works on plain bit rows so that it can be checked apart from any window or controller.
 #pragma once
 
+#include "qvxscan/hostimage.h"
 #include "qvxscan/scanlib_types.h"
 
 class CScanController;
@@ -55,3 +56,8 @@ SkewAnswer FindSkewAngle(_rimage* image);
 
 // Runs the detector and keeps its answer in the controller (m_AutoDeskewAngle, m_bAutoDeskewOk).
 void DetectSkewOwn(CScanController& controller, _rimage* image);
+
+// Asks the host's detector. The record is zeroed first, so images the host leaves in it are known to be its
+// own and are freed; the working image is taken over and freed here, once. The host always answers.
+int AskHostForSkew(ImagePtr working);
+void DetectSkewHost(CScanController& controller, ImagePtr working);

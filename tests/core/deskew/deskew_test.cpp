@@ -87,6 +87,14 @@ TEST_F(OwnSkewDetector, BlankAndUnsupportedPagesGiveNoAngle)
     }
 }
 
+TEST_F(OwnSkewDetector, TheHostDetectorTakesTheWorkingImageAndFreesItOnce)
+{
+    ImagePtr page = DrawPage(IMAGE_GREY8, 320, 300, 0);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(AskHostForSkew(std::move(page)), 0);
+    EXPECT_EQ(GetHostImagingCounters().images, 0);
+}
+
 TEST(SkewProjections, TheMoreConfidentProjectionDecides)
 {
     struct Case
