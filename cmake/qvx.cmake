@@ -26,10 +26,11 @@ function(qvx_wizard_objects target)
     set_property(GLOBAL APPEND PROPERTY QVX_WIZARD_OBJECTS ${target})
 endfunction()
 
-# qvx_add_test(NAME SOURCES ... [LIBS ...] [TIMEOUT seconds] [NO_MAIN])
+# qvx_add_test(NAME SOURCES ... [LIBS ...] [TIMEOUT seconds] [NO_MAIN] [SERIAL])
 # Builds a GoogleTest program and runs it through Wine with its folder under tests/ as the CTest label.
+# SERIAL runs it alone: suites that test keyboard focus lose it to the windows of suites beside them.
 function(qvx_add_test name)
-    cmake_parse_arguments(T "NO_MAIN" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "NO_MAIN;SERIAL" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 120)
     endif()
@@ -44,6 +45,9 @@ function(qvx_add_test name)
     add_test(NAME ${name} COMMAND ${CMAKE_BINARY_DIR}/wine-exec $<TARGET_FILE:${name}>
              WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
     set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT ${T_TIMEOUT})
+    if(T_SERIAL)
+        set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
+    endif()
 endfunction()
 
 # The class library, the wizard and the host share one C++ runtime: copy its DLLs beside the programs.
