@@ -65,6 +65,9 @@ BOOL CHalvoScanApp::InitInstance()
     m_pMainWnd = m_window.get();
     m_window->ShowWindow(m_nCmdShow);
     m_window->UpdateWindow();
+    // Hosted, the host behaves as another application that was asked to scan: the wizard starts at once.
+    if (options.hosted)
+        m_window->PostMessage(WM_COMMAND, ID_HOST_SCAN);
     return TRUE;
 }
 

@@ -5,6 +5,7 @@
 
 #include "qvxscan/messages.h"
 #include "qvxscan/scanlib_table.h"
+#include "qvxscan/wscaninterface.h"
 
 #include <commdlg.h>
 
@@ -12,6 +13,7 @@ BEGIN_MESSAGE_MAP(CHostWindow, CWnd)
 ON_WM_CREATE()
 ON_WM_SIZE()
 ON_WM_DESTROY()
+ON_COMMAND(ID_HOST_SCAN, OnScan)
 ON_COMMAND(ID_HOST_PRINTER_SETUP, OnPrinterSetupCommand)
 ON_COMMAND(ID_HOST_EXIT, OnExit)
 ON_REGISTERED_MESSAGE(g_msgTerminateHalvoSCAN, OnTerminateWizard)
@@ -21,6 +23,8 @@ CHostWindow::CHostWindow(const HostOptions& options, const ScanLibTable& table, 
     : m_options(options), m_table(table), m_pHostApp(hostApp)
 {
 }
+
+CHostWindow::~CHostWindow() = default;
 
 BOOL CHostWindow::CreateHostWindow()
 {
@@ -58,6 +62,7 @@ void CHostWindow::OnSize(UINT type, int cx, int cy)
 
 void CHostWindow::OnDestroy()
 {
+    EndRun();
     CWnd::OnDestroy();
     ::PostQuitMessage(0);
 }
@@ -85,8 +90,37 @@ void CHostWindow::OnExit()
     DestroyWindow();
 }
 
+void CHostWindow::OnScan()
+{
+    if (m_pInterface)
+    {
+        // One run at a time: bring the running wizard to the front instead.
+        if (CWnd* sheet = m_pInterface->GetQvxScanWnd())
+            sheet->SetForegroundWindow();
+        return;
+    }
+    // Hosted, the wizard runs modally over this window, as inside another application; standalone it is
+    // a modeless window beside it.
+    ScanAppInfo info{m_options.hosted ? GetSafeHwnd() : nullptr, 0, m_pHostApp};
+    m_pInterface = std::make_unique<WScanInterface>(this, &info);
+    if (!m_pInterface->LaunchWizard())
+    {
+        // A run that did not start posts no "TerminateHalvoSCAN": end it here.
+        EndRun();
+    }
+}
+
+void CHostWindow::EndRun()
+{
+    if (!m_pInterface)
+        return;
+    m_pInterface->ShutdownWizard();
+    m_pInterface.reset();
+}
+
 LRESULT CHostWindow::OnTerminateWizard(WPARAM, LPARAM)
 {
+    EndRun();
     CString text;
     text.LoadString(IDS_HOST_WIZARD_CLOSED);
     Log(text);

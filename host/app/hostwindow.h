@@ -6,15 +6,18 @@
 
 #include "hostoptions.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 struct ScanLibTable;
+class WScanInterface;
 
 class CHostWindow : public WScanWizard
 {
 public:
     CHostWindow(const HostOptions& options, const ScanLibTable& table, ScanLibHostApp* hostApp);
+    ~CHostWindow() override;
 
     BOOL CreateHostWindow();
     void Log(const CString& line);
@@ -38,11 +41,14 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT create);
     afx_msg void OnSize(UINT type, int cx, int cy);
     afx_msg void OnDestroy();
+    afx_msg void OnScan();
     afx_msg void OnPrinterSetupCommand();
     afx_msg void OnExit();
     afx_msg LRESULT OnTerminateWizard(WPARAM, LPARAM);
     void PostNcDestroy() override;
     DECLARE_MESSAGE_MAP()
+
+    void EndRun();
 
 private:
     HostOptions m_options;
@@ -52,4 +58,6 @@ private:
     CString m_printer;
     int m_copies = 1;
     std::vector<std::string> m_files;
+    // The wizard run, from the Scan command until the wizard reports that it has closed.
+    std::unique_ptr<WScanInterface> m_pInterface;
 };
