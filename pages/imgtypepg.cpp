@@ -186,5 +186,3 @@ void CImgTypePage::OnDestroy()
     m_pImageList = nullptr;
     CScanPropertyPage::OnDestroy();
 }
-
-IMPLEMENT_DYNCREATE(CIndexedPage, CScanPropertyPage)
