@@ -193,6 +193,71 @@
 #define IDS_STATUS_COUNT 17843
 #define IDS_STATUS_CANCELLING 17859
 // (end of questions)
+// The settings summary, the saved-settings combo and a setting's properties (range 43300-43499).
+#define IDD_SETTING_PROPERTIES 17718
+#define IDC_PROPERTY_LIST 390
+#define IDC_PROPERTY_HEADER 391
+#define IDR_SETTING_MENU 17679
+#define ID_SETTING_HELP 9
+#define ID_SETTING_DELETE 57270
+#define ID_SETTING_PROPERTIES 57271
+#define IDS_SUM_SCANNER_SETTING 17973
+#define IDS_SUM_SCANNER_DIALOG 17984
+#define IDS_SUM_COLOR_MATCHING 17981
+#define IDS_SUM_PAPER 18037
+#define IDS_SUM_IMAGE_TYPE 17974
+#define IDS_SUM_IMAGE_COUNT 17975
+#define IDS_SUM_SCAN_PROCESS 17976
+#define IDS_SUM_DESTINATION 17977
+#define IDS_SUM_OUTPUT_COLOR 17978
+#define IDS_SUM_RESOLUTION 17979
+#define IDS_SUM_FILE_SIZE 17980
+#define IDS_SUM_EFFECTS 17982
+#define IDS_SUM_YES 17948
+#define IDS_SUM_NO 17949
+#define IDS_SUM_SIZE_UNKNOWN 17950
+#define IDS_SUM_KILOBYTES 17946
+#define IDS_SUM_DPI 17951
+#define IDS_SUM_NONE 17969
+#define IDS_SUM_NO_SCANNER_SETTING 18025
+#define IDS_SETTING_PROPERTIES_TITLE 18024
+// Output colour names: IDS_OUTPUT_COLOR_NAME_FIRST + m_OutputColor.
+#define IDS_OUTPUT_COLOR_NAME_FIRST 17865
+// Effect names, as the sheet's effect table gives them.
+#define IDS_EFFECT_NAME_BKGND 17872
+#define IDS_EFFECT_NAME_MOIRE 17873
+#define IDS_EFFECT_NAME_DUST 17874
+#define IDS_EFFECT_NAME_NOISE 17875
+#define IDS_EFFECT_NAME_REDEYE 17877
+#define IDS_EFFECT_NAME_BCI 17879
+// Names of image types and destination kinds, which the image type and destination pages show too.
+#define IDS_IMGTYPE_NAME_FIRST 18038
+#define IDS_CALIB_DESTINATION_FIRST 18053
+// The summary's command range and its parts (each part's first command plus a table index).
+#define ID_SUMMARY_FIRST 1074
+#define ID_SUMMARY_LAST 1363
+#define ID_SUMMARY_EDIT_DESTINATION 1114
+#define ID_SUMMARY_IMAGE_TYPE 1134
+#define ID_SUMMARY_IMAGE_COUNT 1154
+#define ID_SUMMARY_SCAN_PROCESS 1174
+#define ID_SUMMARY_OUTPUT_COLOR 1214
+#define ID_SUMMARY_OUTPUT_COLOR_LAST 1233
+#define ID_SUMMARY_CALIBRATE 1274
+#define ID_SUMMARY_EFFECT 1294
+#define ID_SUMMARY_EFFECT_LAST 1313
+#define ID_SUMMARY_PAPER 1324
+// Property-bar tools a summary row selects.
+#define ID_TOOL_NONE 57274
+#define ID_TOOL_PRINTER 57228
+#define ID_TOOL_HOST_DESTINATION 57230
+#define ID_TOOL_IMAGE_TYPE 57320
+#define ID_TOOL_PAPER 57322
+#define ID_TOOL_SCAN_PROCESS 57324
+#define ID_TOOL_FILE_NAME 57326
+#define ID_TOOL_OUTPUT_COLOR 57329
+#define ID_TOOL_RESOLUTION 57331
+#define ID_TOOL_COLOR_PROFILE 57334
+// (end of summary and settings)
 // (end of pages)
 
 
