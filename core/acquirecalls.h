@@ -9,6 +9,10 @@
 inline void RunSetProgress(CScanController&, int, const char*) {}
 inline void RunOpenStatusDialog(CScanController&, const char*) {}
 inline void RunCloseStatusDialog(CScanController&) {}
+inline BOOL RunIsCancelled(CScanController& controller)
+{
+    return controller.m_bCancel;
+}
 inline BOOL RunNewScannedImage(CScanController& controller, ImagePtr image)
 {
     return image && controller.SetExpertImage(std::move(image));

@@ -3,8 +3,8 @@
 // toolbar managers). Pages, views and the engine's sink reach it through CScanController::Get and read
 // and write its fields directly. The operations are defined by topic: qvxscan.cpp (construction and
 // small services), qvxscan_startup.cpp (start-up and shut-down), qvxscan_geometry.cpp,
-// qvxscan_pipeline.cpp, qvxscan_acquire.cpp, qvxscan_output.cpp, qvxscan_printer.cpp,
-// qvxscan_settings.cpp (named settings), qvxscan_prescan.cpp (stored preview) and qvxscan_toolbars.cpp.
+// qvxscan_pipeline.cpp (page images), qvxscan_prepare.cpp (the delivered image and its palette),
+// qvxscan_acquire.cpp, qvxscan_output.cpp, qvxscan_printer.cpp, qvxscan_settings.cpp (named settings), qvxscan_prescan.cpp (stored preview) and qvxscan_toolbars.cpp.
 //
 // Images: ownership is in the types of qvxscan/hostimage.h. An ImagePtr argument is taken over, an
 // ImagePtr result is the caller's, a raw `_rimage*` never owns. An `ImagePtr&` argument is an image the

@@ -433,15 +433,6 @@ int CScanController::GetBitsPerPixel(int type)
     return bits;
 }
 
-PalettePtr CScanController::GetPaletteForType(_rimage* image, int type)
-{
-    // The output palette comes with the page pipeline, which is not part of the wizard yet; without it
-    // type-10 conversions use the uniform palette.
-    (void)image;
-    (void)type;
-    return nullptr;
-}
-
 void CScanController::SetScannerDefault(const CString& name)
 {
     m_ScannerDefault = name;

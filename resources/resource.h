@@ -45,6 +45,16 @@
 #define IDS_SAVEAS_TITLE 18065
 #define IDS_CHOOSE_FOLDER 18096
 #define IDS_SENDING_TO_HOST 18097
+// Page image pipeline: progress texts and the failures of the corrections during delivery.
+#define IDS_NO_COLOR_PROFILE 17969
+#define IDS_CORRECTING_COLORS 18018
+#define IDS_EFFECT_FAILED_BKGND 18029
+#define IDS_EFFECT_FAILED_NOISE 18030
+#define IDS_EFFECT_FAILED_MOIRE 18031
+#define IDS_EFFECT_FAILED_DUST 18032
+#define IDS_EFFECT_FAILED_BCI 18033
+#define IDS_EFFECT_FAILED_REDEYE 18034
+#define IDS_EFFECT_FAILED 18035
 // (end of core)
 
 
