@@ -121,6 +121,10 @@ int CSummaryCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
     RefreshRows();
     if (CListCtrl::OnCreate(lpCreateStruct) == -1)
         return -1;
+    // A list made by code starts in the system font; it takes the font of the page it sits on.
+    if (CWnd* parent = GetParent())
+        if (CFont* font = parent->GetFont())
+            SetFont(font, FALSE);
     if (!InsertTwoColumns(*this, m_LabelWidth) || !FillList())
         return -1;
     ModifyStyle(LVS_EDITLABELS, 0);
