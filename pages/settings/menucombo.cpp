@@ -30,7 +30,57 @@ CString CMenuComboBox::GetSelectedText() const
 
 void CMenuComboBox::OnHelpCommand() {}
 
+BEGIN_MESSAGE_MAP(CMenuComboEdit, CWnd)
+    ON_WM_RBUTTONDOWN()
+    ON_WM_RBUTTONUP()
+    ON_WM_CONTEXTMENU()
+END_MESSAGE_MAP()
+
+void CMenuComboEdit::OnRButtonDown(UINT, CPoint point)
+{
+    ClientToScreen(&point);
+    if (m_pCombo)
+        m_pCombo->ShowSettingMenu(point);
+}
+
+void CMenuComboEdit::OnRButtonUp(UINT, CPoint) {}
+
+void CMenuComboEdit::OnContextMenu(CWnd*, CPoint) {}
+
+BOOL CMenuComboBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    if (!CComboBox::Create(dwStyle, rect, pParentWnd, nID))
+        return FALSE;
+    HookEditField();
+    return TRUE;
+}
+
+void CMenuComboBox::PreSubclassWindow()
+{
+    CComboBox::PreSubclassWindow();
+    HookEditField();
+}
+
+void CMenuComboBox::HookEditField()
+{
+    HWND edit = ::GetWindow(m_hWnd, GW_CHILD);
+    char className[16] = {};
+    if (!edit || m_Edit.GetSafeHwnd() || !::GetClassNameA(edit, className, sizeof(className)) ||
+        lstrcmpiA(className, "Edit") != 0)
+        return;
+    m_Edit.m_pCombo = this;
+    m_Edit.SubclassWindow(edit);
+}
+
 void CMenuComboBox::OnRButtonDown(UINT nFlags, CPoint point)
+{
+    CPoint screen = point;
+    ClientToScreen(&screen);
+    ShowSettingMenu(screen);
+    CComboBox::OnRButtonDown(nFlags, point);
+}
+
+void CMenuComboBox::ShowSettingMenu(CPoint screen)
 {
     CMenu menu;
     if (menu.Attach(::LoadMenuA(GetResourceInstance(), MAKEINTRESOURCEA(IDR_SETTING_MENU))))
@@ -38,13 +88,10 @@ void CMenuComboBox::OnRButtonDown(UINT nFlags, CPoint point)
         if (CMenu* popup = menu.GetSubMenu(0))
         {
             UpdateMenuItems(popup);
-            CPoint screen = point;
-            ClientToScreen(&screen);
             popup->TrackPopupMenu(TPM_RIGHTBUTTON, screen.x, screen.y, this);
         }
         menu.DestroyMenu();
     }
-    CComboBox::OnRButtonDown(nFlags, point);
 }
 
 void CMenuComboBox::UpdateMenuItems(CMenu* pMenu)

@@ -5,6 +5,22 @@
 
 #include <classlib/classlib.h>
 
+class CMenuComboBox;
+
+// The edit field of a drop-down combo: a right click on it opens the combo's menu in place of the edit's
+// own, so the menu is there wherever the user clicks.
+class CMenuComboEdit : public CWnd
+{
+public:
+    CMenuComboBox* m_pCombo = nullptr;
+
+protected:
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    DECLARE_MESSAGE_MAP()
+};
+
 class CMenuComboBox : public CComboBox
 {
     DECLARE_DYNAMIC(CMenuComboBox)
@@ -18,6 +34,10 @@ public:
 
     // The text of the selected entry, or empty.
     CString GetSelectedText() const;
+    // Opens the menu at the point (screen coordinates); its commands come to the combo.
+    void ShowSettingMenu(CPoint screen);
+
+    BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) override;
 
 protected:
     afx_msg void OnHelpCommand();
@@ -27,8 +47,11 @@ protected:
     afx_msg void OnSettingProperties();
     DECLARE_MESSAGE_MAP()
 
+    void PreSubclassWindow() override;
     // Asks the update handlers of the menu's items before it opens.
     void UpdateMenuItems(CMenu* pMenu);
+    void HookEditField();
 
     BOOL m_bKeepCurrent = FALSE;
+    CMenuComboEdit m_Edit;
 };

@@ -38,10 +38,9 @@ protected:
     }
 
     // The combo as the welcome page fills it: the default setting first, then the saved ones.
-    CMenuComboBox& MakeCombo(bool withDefault)
+    CMenuComboBox& MakeCombo(bool withDefault, DWORD kind = CBS_DROPDOWNLIST)
     {
-        m_combo.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, CRect(10, 10, 250, 200), &HostWindow(),
-                       33);
+        m_combo.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | kind, CRect(10, 10, 250, 200), &HostWindow(), 33);
         m_combo.SetFont(CFont::FromHandle(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))));
         if (withDefault)
             m_combo.AddString(CScanProfile::DefaultSettingName());
@@ -179,14 +178,14 @@ void CALLBACK InspectMenu(HWND, UINT, UINT_PTR id, DWORD)
 class RightClick : public SettingsCombo
 {
 protected:
-    UINT DeleteItemStateFor(const char* entry, const char* shot)
+    UINT DeleteItemStateFor(const char* entry, const char* shot, HWND target = nullptr)
     {
         Select(entry);
         g_menuSeen = false;
         g_deleteState = 0xFFFF;
         g_shotName = shot;
         UINT_PTR timer = SetTimer(nullptr, 0, 50, InspectMenu);
-        m_combo.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(30, 8));
+        SendMessageA(target ? target : m_combo.GetSafeHwnd(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(30, 8));
         KillTimer(nullptr, timer);
         EXPECT_TRUE(g_menuSeen) << "no menu for " << entry;
         return g_deleteState;
@@ -202,4 +201,12 @@ TEST_F(RightClick, OpensTheMenuWithDeleteDisabledOnlyForTheDefaultSetting)
     EXPECT_EQ(m_combo.GetCount(), 3) << "closing the menu deletes nothing";
 }
 
+TEST_F(RightClick, OpensTheMenuFromTheEditFieldOfADropDownCombo)
+{
+    SaveTwoSettings();
+    MakeCombo(false, CBS_DROPDOWN);
+    HWND edit = ::GetWindow(m_combo.GetSafeHwnd(), GW_CHILD);
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(DeleteItemStateFor("Photos", "settings_menu_dropdown", edit) & MF_GRAYED, 0u);
+}
 } // namespace
