@@ -186,3 +186,5 @@ void CImgTypePage::OnDestroy()
     m_pImageList = nullptr;
     CScanPropertyPage::OnDestroy();
 }
+
+IMPLEMENT_DYNCREATE(CIndexedPage, CScanPropertyPage)
