@@ -6,32 +6,13 @@
 #include "foundation/loadstr.h"
 #include "foundation/rdlutils.h"
 #include "foundation/winutils.h"
+#include "pages/pagepicture.h"
 #include "qvxscan/messages.h"
 
 namespace
 {
 constexpr int kIconSize = 16;
 constexpr COLORREF kIconMask = RGB(255, 255, 255);
-
-// Draws a picture bitmap of the resource library stretched into a rectangle. The pictures hold few
-// colours, so halftone stretching keeps them readable on any display.
-void DrawResourcePicture(CDC& dc, int bitmapId, const CRect& rect)
-{
-    HBITMAP bitmap = static_cast<HBITMAP>(LoadImageA(GetResourceInstance(), MAKEINTRESOURCEA(bitmapId), IMAGE_BITMAP,
-                                                     0, 0, LR_CREATEDIBSECTION));
-    if (!bitmap)
-        return;
-    BITMAP info{};
-    GetObjectA(bitmap, sizeof(info), &info);
-    HDC memory = CreateCompatibleDC(dc.GetSafeHdc());
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    SetStretchBltMode(dc.GetSafeHdc(), HALFTONE);
-    StretchBlt(dc.GetSafeHdc(), rect.left, rect.top, rect.Width(), rect.Height(), memory, 0, 0, info.bmWidth,
-               info.bmHeight, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteDC(memory);
-    DeleteObject(bitmap);
-}
 } // namespace
 
 IMPLEMENT_DYNCREATE(CImgTypePage, CScanPropertyPage)
@@ -134,20 +115,9 @@ bool CImgTypePage::FillTypeTree()
     return true;
 }
 
-void CImgTypePage::RedrawPicture()
-{
-    CWnd* frame = GetDlgItem(IDC_IMGTYPE_PICTURE);
-    if (!frame)
-        return;
-    CRect rect;
-    frame->GetWindowRect(&rect);
-    ScreenToClient(&rect);
-    InvalidateRect(&rect, FALSE);
-}
-
 void CImgTypePage::OnTypeSelChanged(NMHDR*, LRESULT* pResult)
 {
-    RedrawPicture();
+    InvalidatePagePicture(this, IDC_IMGTYPE_PICTURE);
     *pResult = 0;
 }
 
@@ -157,18 +127,13 @@ void CImgTypePage::OnPaint()
     if (!m_TypeTree.GetSafeHwnd())
         return;
     HTREEITEM selected = m_TypeTree.GetSelectedItem();
-    CWnd* frame = GetDlgItem(IDC_IMGTYPE_PICTURE);
-    if (!selected || !frame)
+    if (!selected)
         return;
     const int kind = static_cast<int>(m_TypeTree.GetItemData(selected));
     if (kind < 0 || kind >= IMAGE_KIND_COUNT)
         return;
     const ImageKindInfo& info = ImageKindTable[kind];
-    CRect rect;
-    frame->GetWindowRect(&rect);
-    ScreenToClient(&rect);
-    rect.DeflateRect(1, 1);
-    DrawResourcePicture(dc, GetDisplayColorCount() >= 256 ? info.pictureId : info.pictureFewId, rect);
+    DrawPagePicture(this, dc, IDC_IMGTYPE_PICTURE, GetDisplayColorCount() >= 256 ? info.pictureId : info.pictureFewId);
 }
 
 LRESULT CImgTypePage::OnAllScansDone(WPARAM, LPARAM)

@@ -30,7 +30,6 @@ protected:
     // the scanned image type is the one the tree was filled for.
     bool FillTypeTree();
     HTREEITEM InsertTypeItem(int kind);
-    void RedrawPicture();
 
     afx_msg void OnDestroy();
     afx_msg void OnTypeSelChanged(NMHDR* pNMHDR, LRESULT* pResult);

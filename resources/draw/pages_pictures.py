@@ -121,12 +121,37 @@ def _form(px, box, small):
             px[(y0 + y1) // 2][x] = GREY
 
 
+def destinations():
+    """The destination page's picture: a photo going to a screen, a printer and a folder of files."""
+    w, h = 120, 90
+    px = [[WHITE] * w for _ in range(h)]
+    _photo(px, (4, 30, 40, 58), False)
+    for x in range(44, 60):
+        px[44][x] = BLACK
+    for d in range(4):
+        px[44 - d][59 - d] = px[44 + d][59 - d] = BLACK
+
+    def box(left, top, right, bottom, fill):
+        for y in range(top, bottom + 1):
+            for x in range(left, right + 1):
+                px[y][x] = BLACK if x in (left, right) or y in (top, bottom) else fill
+
+    box(66, 6, 112, 30, SKY)       # screen
+    box(84, 31, 94, 34, GREY)      # its stand
+    box(66, 40, 112, 56, LIGHTGREY)  # printer
+    box(74, 36, 104, 40, WHITE)    # its paper
+    box(66, 64, 90, 84, SUN)       # folder
+    box(66, 60, 76, 64, SUN)
+    return px
+
+
 def main(folder):
     os.makedirs(folder, exist_ok=True)
     for kind in range(len(KINDS)):
         picture.write_bitmap(os.path.join(folder, "imgtype_icon_%d.bmp" % kind), draw(kind, 16, 16, True), PALETTE)
         picture.write_bitmap(os.path.join(folder, "imgtype_picture_%d.bmp" % kind), draw(kind, 120, 90, False),
                              PALETTE)
+    picture.write_bitmap(os.path.join(folder, "calib_picture.bmp"), destinations(), PALETTE)
 
 
 if __name__ == "__main__":
