@@ -18,8 +18,8 @@ IMPLEMENT_DYNCREATE(CCalibrationPage, CScanPropertyPage)
 IMPLEMENT_DYNCREATE(CColorManPage, CScanPropertyPage)
 
 BEGIN_MESSAGE_MAP(CCalibrationPage, CScanPropertyPage)
-ON_CBN_SELCHANGE(IDC_CALIB_DESTINATION, OnDestinationChanged)
-ON_WM_PAINT()
+    ON_CBN_SELCHANGE(IDC_CALIB_DESTINATION, OnDestinationChanged)
+    ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 CCalibrationPage::CCalibrationPage() : CScanPropertyPage(IDD_PAGE_CALIBRATION) {}
@@ -125,7 +125,7 @@ void CCalibrationPage::OnDestinationChanged()
     if (!controller)
         return;
     int process = SelectedDestination();
-    if (process >= 0 && controller->SelectPrinterByKind(process))
+    if (process >= 0)
     {
         UpdateData(TRUE);
         controller->m_ScanProcess = process;
@@ -143,7 +143,7 @@ LRESULT CCalibrationPage::OnWizardNext()
     {
         UpdateData(TRUE);
         int process = SelectedDestination();
-        if (process < 0 || !controller->SelectPrinterByKind(process))
+        if (process < 0)
             return -1;
         controller->SetOutputColor(m_ColorChoice);
         controller->m_ScanProcess = process;

@@ -187,7 +187,7 @@ LRESULT CScanPropertyPage::OnWizardNext()
     sheet->Navigate(CScanSheet::NAV_NEXT);
     if (controller && IsPreviewPaneActive())
         SheetPageForward(controller, this, next);
-    return sheet->CompleteMove(+1);
+    return sheet->ShowCurrentPage();
 }
 
 LRESULT CScanPropertyPage::OnWizardBack()
@@ -207,7 +207,7 @@ LRESULT CScanPropertyPage::OnWizardBack()
         if (controller && sheet->IsEffectPage(this))
             SheetPageBack(controller, this, previous);
     }
-    return sheet->CompleteMove(-1);
+    return sheet->ShowCurrentPage();
 }
 
 BOOL CScanPropertyPage::OnWizardFinish()

@@ -92,10 +92,11 @@ public:
     void NavigateBack();
     void ReturnToPrevious(int index);
     void StepBackTo(int index);
-    // What a page's Back or Next returns once the sheet has moved: 0 when the property sheet's own step
-    // (step -1 or +1 through the page array) lands on the page of m_nCurrentIndex, else that page is
-    // activated here and the answer is -1, so the control does not move again.
-    LRESULT CompleteMove(int step);
+    // Shows the page of m_nCurrentIndex once the sheet has moved, and answers -1, which a page's Back or
+    // Next returns so that the property sheet does not step through its page array on its own: the sheet
+    // alone decides which page is shown, so the page array, the path and the active page always agree.
+    // When the page shown refuses to be left, the move is undone and the path ends at that page again.
+    LRESULT ShowCurrentPage();
     // The controller's fields and the sheet's own, as the page-order rules take them.
     WizardRunState GetRunState() const;
     enum
@@ -170,7 +171,12 @@ protected:
     BOOL AddSystemMenuItems();
     // The page array slot of a page index on the path (-1 when it is not in the array).
     int GetArrayIndexOf(int pageIndex) const;
-    void ActivatePageOf(int pageIndex);
+    // What the move in progress changed, so that a refused move can be undone.
+    struct PendingMove
+    {
+        int appendedPage = -1; // the page the move added to the path
+    };
+    PendingMove m_PendingMove;
     void RedrawSizeGripCorner();
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

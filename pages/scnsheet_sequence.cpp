@@ -24,13 +24,6 @@ int CScanSheet::GetArrayIndexOf(int pageIndex) const
     return -1;
 }
 
-void CScanSheet::ActivatePageOf(int pageIndex)
-{
-    const int slot = GetArrayIndexOf(pageIndex);
-    if (slot >= 0)
-        SetActivePage(slot);
-}
-
 int CScanSheet::Navigate(int kind)
 {
     const int current = GetCurrentPageIndex();
@@ -42,6 +35,7 @@ int CScanSheet::Navigate(int kind)
         m_nSavedHeight = rect.Height();
         m_bSizeRecorded = 1;
     }
+    m_PendingMove = PendingMove{};
     if (kind == NAV_BACK)
         NavigateBack();
     else if (kind == NAV_NEXT)
@@ -73,7 +67,11 @@ void CScanSheet::NavigateForward(int index)
     else if (CScanPropertyPage* page = GetPage(next))
     {
         AddPage(page);
+        // The path holds only pages the property sheet took.
+        if (GetArrayIndexOf(next) < 0)
+            return;
         m_History.AddTail(next);
+        m_PendingMove.appendedPage = next;
     }
     m_nCurrentIndex = next;
     SetButtonsForPage(next);
@@ -92,16 +90,14 @@ void CScanSheet::NavigateBack()
 
 void CScanSheet::ReturnToPrevious(int)
 {
+    // One page back along the path; the page is shown once the move is complete.
     NavigateBack();
-    const int remembered = m_nCurrentIndex;
-    if (remembered != PAGE_WELCOME)
-        NavigateBack();
-    ActivatePageOf(m_nCurrentIndex);
-    m_nCurrentIndex = remembered;
 }
 
 void CScanSheet::StepBackTo(int index)
 {
+    // Back along the path without showing the pages in between: a page that is activated runs its own
+    // start-up (a preview scan, a refill), which must happen only for the page the user lands on.
     while (m_nCurrentIndex != index && m_nCurrentIndex > 0)
     {
         const int before = m_nCurrentIndex;
@@ -111,13 +107,27 @@ void CScanSheet::StepBackTo(int index)
     }
 }
 
-LRESULT CScanSheet::CompleteMove(int step)
+LRESULT CScanSheet::ShowCurrentPage()
 {
-    const int target = GetArrayIndexOf(m_nCurrentIndex);
-    const int active = GetActiveIndex();
-    if (target < 0 || active + step == target)
-        return 0;
-    SetActivePage(target);
+    const int slot = GetArrayIndexOf(m_nCurrentIndex);
+    if (!m_hWnd || slot < 0)
+        return -1;
+    if (GetActiveIndex() == slot)
+        return -1;
+    if (SetActivePage(slot) && GetActiveIndex() == slot)
+        return -1;
+    // The page shown refused to be left: the path returns to it, without the page just appended.
+    const int shown = GetPageIndex(GetActivePage());
+    if (m_PendingMove.appendedPage >= 0 && m_PendingMove.appendedPage != shown &&
+        m_History.GetTail() == m_PendingMove.appendedPage)
+    {
+        m_History.RemoveTail();
+        RemovePage(GetArrayIndexOf(m_PendingMove.appendedPage));
+    }
+    m_PendingMove = PendingMove{};
+    m_nCurrentIndex = shown;
+    SetButtonsForPage(shown);
+    UpdatePreviewPane();
     return -1;
 }
 
@@ -127,7 +137,7 @@ void CScanSheet::GoForward()
     if (controller && SheetIsCancelled(controller))
         return;
     Navigate(NAV_NEXT);
-    ActivatePageOf(m_nCurrentIndex);
+    ShowCurrentPage();
 }
 
 void CScanSheet::SetButtonsForPage(int index)

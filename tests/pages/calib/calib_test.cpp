@@ -1,11 +1,9 @@
 // The destination and colour page in the real sheet: the destinations listed, the colours enabled and
 // chosen, an unlisted or out-of-range stored value, and what Next writes back.
-#include "core/qvxscan.h"
 #include "foundation/loadstr.h"
 #include "pages/calibpg.h"
-#include "pages/scnsheet.h"
 #include "resource.h"
-#include "testsupport.h"
+#include "wizardfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,77 +14,21 @@
 
 namespace
 {
-class CCalibTestApp : public CWinApp
-{
-public:
-    CCalibTestApp() : CWinApp("Destination page tests") {}
-};
-CCalibTestApp theApp;
-
-// The controller keeps its creator only; these tests never let it be called (m_pInterface is cleared).
-WScanInterface* UncalledInterface()
-{
-    static char placeholder;
-    return reinterpret_cast<WScanInterface*>(&placeholder);
-}
-
-class CalibPageTest : public ::testing::Test
+class CalibPageTest : public WizardTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        static BOOL started = FALSE;
-        if (!started)
-        {
-            char commandLine[] = "";
-            AfxWinInit(::GetModuleHandleA(nullptr), nullptr, commandLine, SW_SHOWNORMAL);
-            started = TRUE;
-        }
-        AfxSetResourceHandle(LoadTestResources());
-    }
-
-    CalibPageTest()
-    {
-        m_controller.m_pInterface = nullptr;
-        m_controller.m_bStandalone = 1;
-        m_controller.m_SettingName = "My setting";
-    }
+    CalibPageTest() { m_controller.m_SettingName = "My setting"; }
 
     // Opens the sheet and walks to the destination page; the image type page keeps m_ImageType.
-    void Open(int imageType, int scanProcess, int outputColor)
+    void OpenAt(int imageType, int scanProcess, int outputColor)
     {
-        CScanSheet::ResetFeatureRows();
         m_controller.m_ImageType = imageType;
         m_controller.m_ScanProcess = scanProcess;
         m_controller.m_OutputColor = outputColor;
-        m_sheet = new CScanSheet(IDS_WIZARD_CAPTION, nullptr, 0);
-        m_controller.m_pSheet = m_sheet;
-        ASSERT_TRUE(m_sheet->m_bConstructed);
-        m_sheet->ShowWindow(SW_SHOW);
-        PumpMessages();
-        while (m_sheet->GetPageIndex(m_sheet->GetActivePage()) != PAGE_CALIBRATION)
-        {
-            int before = m_sheet->GetPageIndex(m_sheet->GetActivePage());
-            m_sheet->PressButton(PSBTN_NEXT);
-            PumpMessages();
-            ASSERT_NE(m_sheet->GetPageIndex(m_sheet->GetActivePage()), before);
-        }
-        m_page = static_cast<CCalibrationPage*>(m_sheet->GetPage(PAGE_CALIBRATION));
-        m_combo = ::GetDlgItem(m_page->m_hWnd, IDC_CALIB_DESTINATION);
-    }
-
-    void TearDown() override { Close(); }
-
-    void Close()
-    {
-        if (!m_sheet)
-            return;
-        if (m_sheet->m_hWnd)
-            m_sheet->DestroyWindow();
-        m_controller.m_pSheet = nullptr;
-        delete m_sheet;
-        m_sheet = nullptr;
-        PumpMessages();
+        Open();
+        WalkTo(PAGE_CALIBRATION);
+        m_page = PageAt<CCalibrationPage>(PAGE_CALIBRATION);
+        m_combo = Control(PAGE_CALIBRATION, IDC_CALIB_DESTINATION);
     }
 
     std::vector<int> Destinations()
@@ -133,21 +75,13 @@ protected:
         PumpMessages();
     }
 
-    void Shot(const char* name)
-    {
-        if (const char* folder = getenv("QVX_PAGE_SHOTS"))
-            SaveWindowPicture(m_sheet->m_hWnd, (std::string(folder) + name).c_str());
-    }
-
-    CScanController m_controller{UncalledInterface()};
-    CScanSheet* m_sheet = nullptr;
     CCalibrationPage* m_page = nullptr;
     HWND m_combo = nullptr;
 };
 
 TEST_F(CalibPageTest, ListsAllowedDestinationsAndOffersTheirColours)
 {
-    Open(7, SCANPROCESS_ARCHIVE, OUTPUT_RGB24);
+    OpenAt(7, SCANPROCESS_ARCHIVE, OUTPUT_RGB24);
     EXPECT_EQ(Destinations(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 10}));
     EXPECT_EQ(Selected(), SCANPROCESS_ARCHIVE);
     EXPECT_EQ(EnabledColors(), (std::vector<int>{1, 2, 3, 4}));
@@ -167,7 +101,7 @@ TEST_F(CalibPageTest, ListsAllowedDestinationsAndOffersTheirColours)
 TEST_F(CalibPageTest, DefaultSettingFollowsTheImageType)
 {
     m_controller.m_SettingName = LoadStringTemp(IDS_DEFAULT_SETTING);
-    Open(6, SCANPROCESS_ARCHIVE, OUTPUT_BLACKWHITE);
+    OpenAt(6, SCANPROCESS_ARCHIVE, OUTPUT_BLACKWHITE);
     EXPECT_EQ(CheckedColor(), OUTPUT_GREY); // the grey photo's default
     ChooseDestination(SCANPROCESS_SCREEN);
     EXPECT_EQ(CheckedColor(), OUTPUT_GREY);
@@ -189,7 +123,7 @@ TEST_F(CalibPageTest, UnlistedOrOutOfRangeStoredValues)
     };
     for (const Case& c : cases)
     {
-        Open(c.imageType, c.scanProcess, c.outputColor);
+        OpenAt(c.imageType, c.scanProcess, c.outputColor);
         EXPECT_EQ(Selected(), c.destination) << c.imageType << " " << c.scanProcess;
         EXPECT_EQ(m_controller.m_ScanProcess, c.destination) << c.imageType << " " << c.scanProcess;
         EXPECT_EQ(m_controller.m_OutputColor, c.color) << c.imageType << " " << c.scanProcess;
@@ -198,7 +132,7 @@ TEST_F(CalibPageTest, UnlistedOrOutOfRangeStoredValues)
         Close();
     }
     // A stored image type past the table, met when the page returns to the path, becomes the default kind.
-    Open(7, SCANPROCESS_ARCHIVE, OUTPUT_RGB24);
+    OpenAt(7, SCANPROCESS_ARCHIVE, OUTPUT_RGB24);
     m_controller.m_ImageType = 19;
     ::SendMessageA(m_page->m_hWnd, WM_INITDIALOG, 0, 0);
     EXPECT_EQ(m_controller.m_ImageType, 7);
@@ -208,7 +142,7 @@ TEST_F(CalibPageTest, UnlistedOrOutOfRangeStoredValues)
 
 TEST_F(CalibPageTest, NextStoresDestinationAndColour)
 {
-    Open(7, SCANPROCESS_ARCHIVE, OUTPUT_RGB24);
+    OpenAt(7, SCANPROCESS_ARCHIVE, OUTPUT_RGB24);
     ChooseDestination(SCANPROCESS_WEB);
     ::SendMessageA(::GetDlgItem(m_page->m_hWnd, IDC_CALIB_COLOR_FIRST + OUTPUT_PALETTE), BM_CLICK, 0, 0);
     PumpMessages();

@@ -1,11 +1,9 @@
 // The image type page in the real sheet: the kinds listed for each scanned image type, the fallback when
 // the current kind is not listed, the refill only for a new scanned type, and the choice stored on Next.
-#include "core/qvxscan.h"
 #include "pages/imgtypepg.h"
-#include "pages/scnsheet.h"
 #include "qvxscan/messages.h"
 #include "resource.h"
-#include "testsupport.h"
+#include "wizardfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,76 +14,19 @@
 
 namespace
 {
-class CImgTypeTestApp : public CWinApp
-{
-public:
-    CImgTypeTestApp() : CWinApp("Image type page tests") {}
-};
-CImgTypeTestApp theApp;
-
-// The controller keeps its creator only; these tests never let it be called (m_pInterface is cleared).
-WScanInterface* UncalledInterface()
-{
-    static char placeholder;
-    return reinterpret_cast<WScanInterface*>(&placeholder);
-}
-
-class ImgTypePageTest : public ::testing::Test
+class ImgTypePageTest : public WizardTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        static BOOL started = FALSE;
-        if (!started)
-        {
-            char commandLine[] = "";
-            AfxWinInit(::GetModuleHandleA(nullptr), nullptr, commandLine, SW_SHOWNORMAL);
-            started = TRUE;
-        }
-        AfxSetResourceHandle(LoadTestResources());
-    }
-
-    ImgTypePageTest()
-    {
-        m_controller.m_pInterface = nullptr;
-        m_controller.m_bStandalone = 1;
-    }
-
     // Opens the sheet and walks to the image type page (welcome, crop, image type).
-    void Open(int scanImageType, int imageType)
+    void OpenAt(int scanImageType, int imageType)
     {
-        CScanSheet::ResetFeatureRows();
         m_controller.m_ScanImageType = scanImageType;
         m_controller.m_ImageType = imageType;
-        m_sheet = new CScanSheet(IDS_WIZARD_CAPTION, nullptr, 0);
-        m_controller.m_pSheet = m_sheet;
-        ASSERT_TRUE(m_sheet->m_bConstructed);
-        m_sheet->ShowWindow(SW_SHOW);
-        PumpMessages();
-        while (m_sheet->GetPageIndex(m_sheet->GetActivePage()) != PAGE_IMGTYPE)
-        {
-            int before = m_sheet->GetPageIndex(m_sheet->GetActivePage());
-            m_sheet->PressButton(PSBTN_NEXT);
-            PumpMessages();
-            ASSERT_NE(m_sheet->GetPageIndex(m_sheet->GetActivePage()), before);
-        }
-        m_page = static_cast<CImgTypePage*>(m_sheet->GetPage(PAGE_IMGTYPE));
-        m_tree = ::GetDlgItem(m_page->m_hWnd, IDC_IMGTYPE_TREE);
+        Open();
+        WalkTo(PAGE_IMGTYPE);
+        m_page = PageAt<CImgTypePage>(PAGE_IMGTYPE);
+        m_tree = Control(PAGE_IMGTYPE, IDC_IMGTYPE_TREE);
         ASSERT_NE(m_tree, nullptr);
-    }
-
-    void TearDown() override { Close(); }
-
-    void Close()
-    {
-        if (!m_sheet)
-            return;
-        if (m_sheet->m_hWnd)
-            m_sheet->DestroyWindow();
-        m_controller.m_pSheet = nullptr;
-        delete m_sheet;
-        m_sheet = nullptr;
-        PumpMessages();
     }
 
     // The kinds in the tree, top to bottom, as their item data.
@@ -115,14 +56,6 @@ protected:
         return static_cast<int>(data.lParam);
     }
 
-    void Shot(const char* name)
-    {
-        if (const char* folder = getenv("QVX_PAGE_SHOTS"))
-            SaveWindowPicture(m_sheet->m_hWnd, (std::string(folder) + name).c_str());
-    }
-
-    CScanController m_controller{UncalledInterface()};
-    CScanSheet* m_sheet = nullptr;
     CImgTypePage* m_page = nullptr;
     HWND m_tree = nullptr;
 };
@@ -138,13 +71,12 @@ TEST_F(ImgTypePageTest, ListsTheKindsOfferedAndFallsBack)
         std::vector<int> listed;
         int selected;
     } const cases[] = {
-        {1, 7, all, 7},        {5, 7, grey, 6},        {6, 7, blackWhite, 9}, {5, 1, grey, 0},
-        {6, 6, blackWhite, 9}, {5, 12, grey, 11},      {6, 14, blackWhite, 13}, {5, 3, grey, 3},
-        {3, 0, all, 0},
+        {1, 7, all, 7},    {5, 7, grey, 6},         {6, 7, blackWhite, 9}, {5, 1, grey, 0}, {6, 6, blackWhite, 9},
+        {5, 12, grey, 11}, {6, 14, blackWhite, 13}, {5, 3, grey, 3},       {3, 0, all, 0},
     };
     for (const Case& c : cases)
     {
-        Open(c.scanImageType, c.imageType);
+        OpenAt(c.scanImageType, c.imageType);
         EXPECT_EQ(Listed(), c.listed) << c.scanImageType << " " << c.imageType;
         EXPECT_EQ(Selected(), c.selected) << c.scanImageType << " " << c.imageType;
         if (c.scanImageType == 1 && c.imageType == 7)
@@ -155,7 +87,7 @@ TEST_F(ImgTypePageTest, ListsTheKindsOfferedAndFallsBack)
 
 TEST_F(ImgTypePageTest, RefillsOnlyForANewScannedType)
 {
-    Open(1, 7);
+    OpenAt(1, 7);
     HTREEITEM first = TreeView_GetRoot(m_tree);
     ::SendMessageA(m_page->m_hWnd, g_msgAllScansDone, 0, 0);
     EXPECT_EQ(TreeView_GetRoot(m_tree), first);
@@ -168,7 +100,7 @@ TEST_F(ImgTypePageTest, RefillsOnlyForANewScannedType)
 
 TEST_F(ImgTypePageTest, NextStoresTheChosenKind)
 {
-    Open(1, 7);
+    OpenAt(1, 7);
     TreeView_SelectItem(m_tree, m_page->m_TypeItems[12]);
     PumpMessages();
     m_sheet->PressButton(PSBTN_NEXT);

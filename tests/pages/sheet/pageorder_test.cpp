@@ -1,10 +1,10 @@
 // The next-page rules as paths from the welcome page, the effect rules, the button masks and the lookups
 // that must shrug off values from outside their tables.
-#include "pages/pageorder.h"
-#include "qvxscan/imagetypes.h"
+#include "paths.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -23,84 +23,43 @@ WizardRunState FullRun()
     return state;
 }
 
-// Follows the rules from the welcome page until a page comes back again or the final page is left.
-std::vector<int> Walk(const WizardRunState& state)
+WizardRunState StateOf(const RunChoices& c)
 {
-    std::vector<int> path{PAGE_WELCOME};
-    for (int step = 0; step < 20; ++step)
-    {
-        const int next = NextPageIndexFor(state, path.back());
-        path.push_back(next);
-        if (next == PAGE_WELCOME || next == PAGE_SCANPROGRESS || next == path[path.size() - 2])
-            break;
-    }
-    return path;
+    WizardRunState state = FullRun();
+    state.wizardMode = c.wizardMode;
+    state.uiState = c.uiState;
+    state.standalone = c.standalone;
+    state.scanProcess = c.scanProcess;
+    state.outputColor = c.outputColor;
+    state.featureRow = &ImageTypeFeatureTable[c.imageType];
+    state.scanImageType = c.scanImageType;
+    state.hasMultipleImages = c.multipleImages;
+    state.newShell = c.newShell;
+    state.inCycle = c.inCycle;
+    return state;
 }
 
-struct PathCase
+std::vector<int> Walk(const WizardRunState& state)
 {
-    const char* name;
-    void (*adjust)(WizardRunState&);
-    std::vector<int> path;
-};
-
-const PathCase kPaths[] = {
-    {"full colour path", [](WizardRunState&) {}, {0, 4, 2, 5, 8, 13, 14, 11, 15, 17}},
-    {"several images skip red eye",
-     [](WizardRunState& s) { s.hasMultipleImages = 1; },
-     {0, 4, 2, 5, 8, 13, 11, 15, 17}},
-    {"palette output skips red eye", [](WizardRunState& s) { s.outputColor = 1; }, {0, 4, 2, 5, 8, 13, 11, 15, 17}},
-    {"hosted has no raw page", [](WizardRunState& s) { s.standalone = 0; }, {0, 4, 2, 5, 8, 13, 14, 11, 17}},
-    {"old shell has no raw page", [](WizardRunState& s) { s.newShell = 0; }, {0, 4, 2, 5, 8, 13, 14, 11, 17}},
-    {"indexed colour", [](WizardRunState& s) { s.outputColor = 2; }, {0, 4, 2, 5, 3, 8, 13, 14, 11, 15, 17}},
-    {"printer", [](WizardRunState& s) { s.scanProcess = 0; }, {0, 4, 2, 5, 7, 8, 13, 14, 11, 17}},
-    {"indexed colour to the printer",
-     [](WizardRunState& s) {
-         s.scanProcess = 1;
-         s.outputColor = 2;
-     },
-     {0, 4, 2, 5, 3, 7, 8, 13, 14, 11, 17}},
-    {"scanner's own dialog", [](WizardRunState& s) { s.uiState = 1; }, {0, 2, 5, 8, 13, 14, 11, 15, 17}},
-    {"quick mode", [](WizardRunState& s) { s.wizardMode = 0; }, {0, 1, 0}},
-    {"unknown mode", [](WizardRunState& s) { s.wizardMode = 5; }, {0, 0}},
-    {"text page in colour reaches only noise",
-     [](WizardRunState& s) { s.featureRow = &ImageTypeFeatureTable[3]; },
-     {0, 4, 2, 5, 8, 12, 15, 17}},
-    {"text page in grey adds background",
-     [](WizardRunState& s) {
-         s.featureRow = &ImageTypeFeatureTable[3];
-         s.scanImageType = IMAGE_GREY8;
-     },
-     {0, 4, 2, 5, 8, 9, 12, 15, 17}},
-    {"black and white takes no effect",
-     [](WizardRunState& s) { s.scanImageType = IMAGE_BW1; },
-     {0, 4, 2, 5, 8, 15, 17}},
-    {"no feature row", [](WizardRunState& s) { s.featureRow = nullptr; }, {0, 4, 2, 5, 8, 15, 17}},
-    {"further scan with the same settings",
-     [](WizardRunState& s) {
-         s.inCycle = 1;
-         s.remainingSetting = 0;
-     },
-     {0, 4, 15, 17}},
-};
+    return FollowPath([&](int page) { return NextPageIndexFor(state, page); });
+}
 
 TEST(PageOrder, PathsFromTheWelcomePage)
 {
-    for (const PathCase& c : kPaths)
-    {
-        WizardRunState state = FullRun();
-        c.adjust(state);
-        EXPECT_EQ(Walk(state), c.path) << c.name;
-    }
+    for (const PathCase& c : WizardPaths())
+        EXPECT_EQ(Walk(StateOf(c.choices)), c.path) << c.name;
+    // Without a feature row no effect is chosen.
+    WizardRunState state = FullRun();
+    state.featureRow = nullptr;
+    EXPECT_EQ(Walk(state), (std::vector<int>{0, 4, 2, 5, 8, 15, 17}));
 }
 
 TEST(PageOrder, HostedRunsNeverReachTheRawPage)
 {
     // Hosted runs never reach the raw page, whatever the other choices.
-    for (const PathCase& c : kPaths)
+    for (const PathCase& c : WizardPaths())
     {
-        WizardRunState state = FullRun();
-        c.adjust(state);
+        WizardRunState state = StateOf(c.choices);
         state.standalone = 0;
         for (int page : Walk(state))
             EXPECT_NE(page, PAGE_RAW) << c.name;

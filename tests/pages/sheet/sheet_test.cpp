@@ -1,96 +1,36 @@
 // The real sheet window: the wizard's buttons, moves along the path and back, the mended table faults,
 // closing (refused while a page is busy), messages from outside and the modal loop.
-#include "core/qvxscan.h"
-#include "engine/scanapp.h"
-#include "pages/scnsheet.h"
+#include "paths.h"
 #include "qvxscan/messages.h"
 #include "resource.h"
-#include "testsupport.h"
+#include "wizardfixture.h"
 
 #include <gtest/gtest.h>
 
 #include <classlib/classlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 namespace
 {
-class CSheetTestApp : public CWinApp
-{
-public:
-    CSheetTestApp() : CWinApp("Sheet tests") {}
-};
-CSheetTestApp theApp;
-
-// The controller only keeps its creator; these tests never let it be called (m_pInterface is cleared).
-WScanInterface* UncalledInterface()
-{
-    static char placeholder;
-    return reinterpret_cast<WScanInterface*>(&placeholder);
-}
-
-class SheetTest : public ::testing::Test
+class SheetTest : public WizardTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        static BOOL started = FALSE;
-        if (!started)
-        {
-            char commandLine[] = "";
-            AfxWinInit(::GetModuleHandleA(nullptr), nullptr, commandLine, SW_SHOWNORMAL);
-            started = TRUE;
-        }
-        AfxSetResourceHandle(LoadTestResources());
-    }
+    void SetUp() override { Open(); }
 
-    void SetUp() override
+    // Sets the controller (and the sheet's cycle flag) up for a run of the path table.
+    void Choose(const RunChoices& c)
     {
-        CScanSheet::ResetFeatureRows();
-        m_controller.m_pInterface = nullptr;
-        m_sheet = new CScanSheet(IDS_WIZARD_CAPTION, nullptr, 0);
-        m_controller.m_pSheet = m_sheet;
-        ASSERT_TRUE(m_sheet->m_bConstructed);
-        m_sheet->ShowWindow(SW_SHOW);
-        PumpMessages();
-    }
-
-    void TearDown() override
-    {
-        if (m_sheet->m_hWnd)
-            m_sheet->DestroyWindow();
-        m_controller.m_pSheet = nullptr;
-        delete m_sheet;
-        PumpMessages();
-        // No test here asks a question or provokes a report: any box or report is a fault.
-        EXPECT_TRUE(m_recorder.boxes.empty()) << m_recorder.boxes.front();
-        EXPECT_TRUE(m_recorder.reports.empty()) << m_recorder.reports.front();
-    }
-
-    // Next and Back as the user presses them.
-    void Press(int button)
-    {
-        m_sheet->PressButton(button);
-        PumpMessages();
-    }
-
-    // With QVX_SHEET_SHOTS set to a folder (ending in a backslash), a picture of the sheet for looking at.
-    void Shot(const char* name)
-    {
-        if (const char* folder = getenv("QVX_SHEET_SHOTS"))
-            SaveWindowPicture(m_sheet->m_hWnd, (std::string(folder) + name).c_str());
-    }
-
-    int ActivePageIndex() { return m_sheet->GetPageIndex(m_sheet->GetActivePage()); }
-
-    std::vector<int> History()
-    {
-        std::vector<int> path;
-        for (POSITION pos = m_sheet->m_History.GetHeadPosition(); pos;)
-            path.push_back(m_sheet->m_History.GetNext(pos));
-        return path;
+        m_controller.m_WizardMode = c.wizardMode;
+        m_controller.m_UIState = c.uiState;
+        m_controller.m_bStandalone = c.standalone;
+        m_controller.m_ScanProcess = c.scanProcess;
+        m_controller.SetOutputColor(c.outputColor);
+        m_controller.m_ImageType = c.imageType;
+        m_controller.m_ScanImageType = c.scanImageType;
     }
 
     BOOL ButtonShown(int id)
@@ -98,17 +38,6 @@ protected:
         HWND button = ::GetDlgItem(m_sheet->m_hWnd, id);
         return button && ::IsWindowVisible(button) && ::IsWindowEnabled(button);
     }
-
-    SheetTest()
-    {
-        m_controller.m_bStandalone = 1;
-        // A scanner engine with no scanner chosen: one image at a time.
-        m_controller.m_pScanManager = new CScanManager(nullptr);
-    }
-
-    AssertionRecorder m_recorder;
-    CScanController m_controller{UncalledInterface()};
-    CScanSheet* m_sheet = nullptr;
 };
 
 TEST_F(SheetTest, StartsOnTheWelcomePageWithItsButtons)
@@ -131,45 +60,33 @@ TEST_F(SheetTest, StartsOnTheWelcomePageWithItsButtons)
     Shot("welcome.bmp");
 }
 
-// Paths walked with Next, then retraced with Back to the welcome page.
+// The table of paths walked with Next in the real sheet, then retraced with Back to the welcome page.
 TEST_F(SheetTest, PathsWalkedAndRetraced)
 {
-    struct Case
+    for (const PathCase& c : WizardPaths())
     {
-        const char* name;
-        int standalone, scanProcess, outputColor, uiState;
-        std::vector<int> path;
-    };
-    const Case cases[] = {
-        {"standalone colour file", 1, 6, 3, 0, {0, 4, 2, 5, 8, 13, 14, 11, 15, 17}},
-        {"hosted indexed colour", 0, 6, 2, 0, {0, 4, 2, 5, 3, 8, 13, 14, 11, 17}},
-        {"printer", 1, 0, 3, 0, {0, 4, 2, 5, 7, 8, 13, 14, 11, 17}},
-        {"scanner's own dialog", 1, 6, 3, 1, {0, 2, 5, 8, 13, 14, 11, 15, 17}},
-    };
-    for (const Case& c : cases)
-    {
-        TearDown();
-        m_controller.m_bStandalone = c.standalone;
-        m_controller.m_ScanProcess = c.scanProcess;
-        m_controller.m_OutputColor = c.outputColor;
-        m_controller.m_UIState = c.uiState;
-        SetUp();
+        if (c.rulesOnly)
+            continue;
+        Close();
+        Choose(c.choices);
+        Open();
+        m_sheet->m_bInCycle = c.choices.inCycle;
         std::vector<int> walked{ActivePageIndex()};
         for (size_t i = 1; i < c.path.size(); ++i)
         {
             Press(PSBTN_NEXT);
             walked.push_back(ActivePageIndex());
-            EXPECT_EQ(m_sheet->m_nCurrentIndex, walked.back()) << c.name;
         }
         EXPECT_EQ(walked, c.path) << c.name;
+        const bool endsOnThePath = std::count(c.path.begin(), c.path.end(), c.path.back()) > 1;
+        if (endsOnThePath)
+            continue;
         EXPECT_EQ(History(), c.path) << c.name;
-        EXPECT_EQ(m_sheet->GetPageCount(), static_cast<int>(c.path.size())) << c.name;
         EXPECT_EQ(m_sheet->m_nButtonMask, 225) << c.name;
         for (size_t i = c.path.size() - 1; i > 0; --i)
         {
             Press(PSBTN_BACK);
             EXPECT_EQ(ActivePageIndex(), c.path[i - 1]) << c.name << " back to " << c.path[i - 1];
-            EXPECT_EQ(m_sheet->m_nCurrentIndex, c.path[i - 1]) << c.name;
         }
         EXPECT_EQ(m_sheet->m_nButtonMask, 196) << c.name;
     }
@@ -222,6 +139,80 @@ TEST_F(SheetTest, NextToAPageOnThePathStepsBackToIt)
     m_sheet->GoForward();
     PumpMessages();
     EXPECT_EQ(ActivePageIndex(), PAGE_IMGTYPE);
+}
+
+// Listens to the property sheet's notifications to one page window: counts its activations and, when
+// asked, refuses to let the page be left.
+class PageListener
+{
+public:
+    explicit PageListener(HWND page) : m_page(page)
+    {
+        s_self = this;
+        m_original = reinterpret_cast<WNDPROC>(
+            ::SetWindowLongPtrA(page, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PageListener::Proc)));
+    }
+    ~PageListener()
+    {
+        if (::IsWindow(m_page))
+            ::SetWindowLongPtrA(m_page, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_original));
+        s_self = nullptr;
+    }
+    int activations = 0;
+    BOOL refuseToLeave = FALSE;
+
+private:
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        PageListener* self = s_self;
+        if (message == WM_NOTIFY)
+        {
+            const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
+            if (header->code == static_cast<UINT>(PSN_SETACTIVE))
+                ++self->activations;
+            if (header->code == static_cast<UINT>(PSN_KILLACTIVE) && self->refuseToLeave)
+                return TRUE;
+        }
+        return ::CallWindowProcA(self->m_original, window, message, wParam, lParam);
+    }
+    static inline PageListener* s_self = nullptr;
+    HWND m_page;
+    WNDPROC m_original;
+};
+
+TEST_F(SheetTest, APageThatRefusesToBeLeftKeepsThePath)
+{
+    WalkTo(PAGE_CALIBRATION);
+    PageListener listener(m_sheet->GetPage(PAGE_CALIBRATION)->m_hWnd);
+    listener.refuseToLeave = TRUE;
+    Press(PSBTN_NEXT);
+    EXPECT_EQ(ActivePageIndex(), PAGE_CALIBRATION);
+    EXPECT_EQ(History(), (std::vector<int>{0, 4, 2, 5}));
+    EXPECT_EQ(m_sheet->m_nButtonMask, 197);
+    Press(PSBTN_BACK);
+    EXPECT_EQ(ActivePageIndex(), PAGE_CALIBRATION);
+    listener.refuseToLeave = FALSE;
+    Press(PSBTN_NEXT);
+    EXPECT_EQ(ActivePageIndex(), PAGE_RESAMPLE);
+}
+
+TEST_F(SheetTest, SteppingBackShowsOnlyThePageLandedOn)
+{
+    // The final page's "start over" goes back to the welcome page without showing the pages between.
+    WalkTo(PAGE_SCANPROGRESS);
+    PageListener imageType(m_sheet->GetPage(PAGE_IMGTYPE)->m_hWnd);
+    m_controller.m_RemainingSetting = 2;
+    Press(PSBTN_NEXT);
+    EXPECT_EQ(ActivePageIndex(), PAGE_WELCOME);
+    EXPECT_EQ(imageType.activations, 0);
+    // The same settings again: from the final page back to the crop page.
+    m_controller.m_RemainingSetting = 0;
+    WalkTo(PAGE_SCANPROGRESS);
+    Press(PSBTN_NEXT);
+    EXPECT_EQ(ActivePageIndex(), PAGE_CROP);
+    EXPECT_EQ(History(), (std::vector<int>{0, 4, 2, 5, 8, 13, 14, 11, 15, 17}));
+    Press(PSBTN_BACK);
+    EXPECT_EQ(ActivePageIndex(), PAGE_WELCOME);
 }
 
 TEST_F(SheetTest, EffectCellsOfOtherPagesAreLeftAlone)

@@ -1,0 +1,153 @@
+// The wizard run of the page suites.
+#include "wizardfixture.h"
+
+#include "engine/scanapp.h"
+#include "resource.h"
+
+#include <classlib/classlib.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+class CWizardTestApp : public CWinApp
+{
+public:
+    CWizardTestApp() : CWinApp("Wizard page tests") {}
+};
+CWizardTestApp theApp;
+
+// The controller only keeps its creator; these tests never let it be called (m_pInterface is cleared).
+WScanInterface* UncalledInterface()
+{
+    static char placeholder;
+    return reinterpret_cast<WScanInterface*>(&placeholder);
+}
+} // namespace
+
+void WizardTest::SetUpTestSuite()
+{
+    static BOOL started = FALSE;
+    if (!started)
+    {
+        char commandLine[] = "";
+        AfxWinInit(::GetModuleHandleA(nullptr), nullptr, commandLine, SW_SHOWNORMAL);
+        started = TRUE;
+    }
+    AfxSetResourceHandle(LoadTestResources());
+}
+
+WizardTest::WizardTest() : m_controller(UncalledInterface())
+{
+    m_controller.m_pInterface = nullptr;
+    m_controller.m_bStandalone = 1;
+    // A scanner engine with no scanner chosen: one image at a time.
+    m_controller.m_pScanManager = new CScanManager(nullptr);
+}
+
+WizardTest::~WizardTest()
+{
+    Close();
+}
+
+void WizardTest::TearDown()
+{
+    Close();
+    EXPECT_TRUE(m_recorder.boxes.empty()) << m_recorder.boxes.front();
+    EXPECT_TRUE(m_recorder.reports.empty()) << m_recorder.reports.front();
+}
+
+void WizardTest::Open()
+{
+    Close();
+    CScanSheet::ResetFeatureRows();
+    m_sheet = new CScanSheet(IDS_WIZARD_CAPTION, nullptr, 0);
+    m_controller.m_pSheet = m_sheet;
+    ASSERT_TRUE(m_sheet->m_bConstructed);
+    m_sheet->ShowWindow(SW_SHOW);
+    PumpMessages();
+}
+
+void WizardTest::Close()
+{
+    if (!m_sheet)
+        return;
+    if (m_sheet->m_hWnd)
+        m_sheet->DestroyWindow();
+    m_controller.m_pSheet = nullptr;
+    delete m_sheet;
+    m_sheet = nullptr;
+    PumpMessages();
+}
+
+void WizardTest::Press(int button)
+{
+    m_sheet->PressButton(button);
+    PumpMessages();
+    ExpectConsistent(button == PSBTN_NEXT ? "after Next" : "after Back");
+}
+
+void WizardTest::WalkTo(int pageIndex)
+{
+    for (int step = 0; step < PAGE_COUNT && ActivePageIndex() != pageIndex; ++step)
+    {
+        const int before = ActivePageIndex();
+        Press(PSBTN_NEXT);
+        ASSERT_NE(ActivePageIndex(), before) << "Next stays on page " << before;
+    }
+    ASSERT_EQ(ActivePageIndex(), pageIndex);
+}
+
+int WizardTest::ActivePageIndex() const
+{
+    return m_sheet->GetPageIndex(m_sheet->GetActivePage());
+}
+
+std::vector<int> WizardTest::History() const
+{
+    std::vector<int> path;
+    for (POSITION pos = m_sheet->m_History.GetHeadPosition(); pos;)
+        path.push_back(m_sheet->m_History.GetNext(pos));
+    return path;
+}
+
+std::vector<int> WizardTest::ArrayPages() const
+{
+    std::vector<int> pages;
+    for (int i = 0; i < m_sheet->GetPageCount(); ++i)
+        pages.push_back(m_sheet->GetPageIndex(m_sheet->CPropertySheet::GetPage(i)));
+    return pages;
+}
+
+void WizardTest::ExpectConsistent(const char* context) const
+{
+    EXPECT_EQ(ArrayPages(), History()) << context;
+    EXPECT_EQ(ActivePageIndex(), m_sheet->m_nCurrentIndex) << context;
+    // The common control's own array, which it may change behind the class library's back (it drops a
+    // page whose window cannot be made): as many pages, and each made page window the class library's.
+    int controlPages = 0;
+    while (::SendMessageA(m_sheet->m_hWnd, PSM_INDEXTOPAGE, controlPages, 0))
+        ++controlPages;
+    EXPECT_EQ(controlPages, m_sheet->GetPageCount()) << context;
+    for (int i = 0; i < controlPages && i < m_sheet->GetPageCount(); ++i)
+    {
+        HWND made = reinterpret_cast<HWND>(::SendMessageA(m_sheet->m_hWnd, PSM_INDEXTOHWND, i, 0));
+        if (made)
+        {
+            EXPECT_EQ(made, m_sheet->CPropertySheet::GetPage(i)->m_hWnd) << context << " slot " << i;
+        }
+    }
+}
+
+void WizardTest::Shot(const char* name) const
+{
+    if (const char* folder = std::getenv("QVX_PAGE_SHOTS"))
+        SaveWindowPicture(m_sheet->m_hWnd, (std::string(folder) + name).c_str());
+}
+
+HWND WizardTest::Control(int pageIndex, int id) const
+{
+    CScanPropertyPage* page = m_sheet->GetPage(pageIndex);
+    return page && page->m_hWnd ? ::GetDlgItem(page->m_hWnd, id) : nullptr;
+}
