@@ -6,6 +6,7 @@
 #include "hostids.h"
 #include "hostoptions.h"
 #include "hostsetup.h"
+#include "hosttrace.h"
 #include "hostwindow.h"
 
 #include "host/imaging/hostimaging.h"
@@ -77,6 +78,8 @@ int CHalvoScanApp::ExitInstance()
     m_window.reset();
     SCANWizardShutdown();
     m_hostApp.reset();
+    // Everything the host and the wizard made of the image library must be gone by now.
+    HostTraceObjects("exit");
     if (m_comStarted)
         ::CoUninitialize();
     return CWinApp::ExitInstance();

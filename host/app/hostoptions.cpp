@@ -48,10 +48,17 @@ HostOptions ParseHostOptions(const char* commandLine)
             options.hosted = true;
             options.outputPath = words[++i];
         }
+        else if (words[i] == "--modeless")
+        {
+            options.modeless = true;
+        }
         else
         {
             options.valid = false;
         }
     }
+    // Without an owner a standalone run is modeless anyway: the word only means something when hosted.
+    if (options.modeless && !options.hosted)
+        options.valid = false;
     return options;
 }

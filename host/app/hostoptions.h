@@ -1,5 +1,6 @@
 // The reference host's command line: standalone by default, "--hosted PATH" to run as another
-// application would, with an owner window and that output path.
+// application would, with that output path and this window as the wizard's owner (a modal run);
+// "--modeless" with it passes no owner, so that the wizard runs beside the host's own message loop.
 #pragma once
 
 #include <string>
@@ -7,6 +8,7 @@
 struct HostOptions
 {
     bool hosted = false;
+    bool modeless = false;  // hosted without an owner window
     std::string outputPath; // the path handed to the wizard in hosted mode
     bool valid = true;      // false when an option was not understood
 };

@@ -2,6 +2,7 @@
 
 #include "hostids.h"
 #include "hostprint.h"
+#include "hosttrace.h"
 
 #include "qvxscan/messages.h"
 #include "qvxscan/scanlib_table.h"
@@ -10,13 +11,13 @@
 #include <commdlg.h>
 
 BEGIN_MESSAGE_MAP(CHostWindow, CWnd)
-ON_WM_CREATE()
-ON_WM_SIZE()
-ON_WM_DESTROY()
-ON_COMMAND(ID_HOST_SCAN, OnScan)
-ON_COMMAND(ID_HOST_PRINTER_SETUP, OnPrinterSetupCommand)
-ON_COMMAND(ID_HOST_EXIT, OnExit)
-ON_REGISTERED_MESSAGE(g_msgTerminateHalvoSCAN, OnTerminateWizard)
+    ON_WM_CREATE()
+    ON_WM_SIZE()
+    ON_WM_DESTROY()
+    ON_COMMAND(ID_HOST_SCAN, OnScan)
+    ON_COMMAND(ID_HOST_PRINTER_SETUP, OnPrinterSetupCommand)
+    ON_COMMAND(ID_HOST_EXIT, OnExit)
+    ON_REGISTERED_MESSAGE(g_msgTerminateHalvoSCAN, OnTerminateWizard)
 END_MESSAGE_MAP()
 
 CHostWindow::CHostWindow(const HostOptions& options, const ScanLibTable& table, ScanLibHostApp* hostApp)
@@ -31,9 +32,9 @@ BOOL CHostWindow::CreateHostWindow()
     CString title;
     title.LoadString(m_options.hosted ? IDS_HOST_TITLE_HOSTED : IDS_HOST_TITLE);
     HINSTANCE instance = AfxGetInstanceHandle();
-    LPCTSTR windowClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW),
-                                              reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1),
-                                              ::LoadIcon(instance, MAKEINTRESOURCE(IDI_HOST)));
+    LPCTSTR windowClass =
+        AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1),
+                            ::LoadIcon(instance, MAKEINTRESOURCE(IDI_HOST)));
     HMENU menu = ::LoadMenu(instance, MAKEINTRESOURCE(IDR_HOST_MENU));
     return CreateEx(0, windowClass, title, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT, 640,
                     420, nullptr, menu);
@@ -99,11 +100,16 @@ void CHostWindow::OnScan()
             sheet->SetForegroundWindow();
         return;
     }
-    // Hosted, the wizard runs modally over this window, as inside another application; standalone it is
-    // a modeless window beside it.
-    ScanAppInfo info{m_options.hosted ? GetSafeHwnd() : nullptr, 0, m_pHostApp};
+    // Hosted, the wizard runs modally over this window, as inside another application, unless the host
+    // was told to pass no owner; standalone it is a modeless window beside it.
+    const bool modal = m_options.hosted && !m_options.modeless;
+    HostTrace("launch", !m_options.hosted ? "standalone" : modal ? "hosted-modal" : "hosted-modeless");
+    ScanAppInfo info{modal ? GetSafeHwnd() : nullptr, 0, m_pHostApp};
     m_pInterface = std::make_unique<WScanInterface>(this, &info);
-    if (!m_pInterface->LaunchWizard())
+    // A modal launch returns when the sheet has closed; the run still ends with "TerminateHalvoSCAN".
+    HWND sheet = m_pInterface->LaunchWizard();
+    HostTrace("launched", sheet ? "1" : "0");
+    if (!sheet)
     {
         // A run that did not start posts no "TerminateHalvoSCAN": end it here.
         EndRun();
@@ -116,10 +122,12 @@ void CHostWindow::EndRun()
         return;
     m_pInterface->ShutdownWizard();
     m_pInterface.reset();
+    HostTraceObjects("run-ended");
 }
 
 LRESULT CHostWindow::OnTerminateWizard(WPARAM, LPARAM)
 {
+    HostTrace("TerminateHalvoSCAN");
     EndRun();
     CString text;
     text.LoadString(IDS_HOST_WIZARD_CLOSED);
@@ -132,19 +140,19 @@ void CHostWindow::OnNewImage(_rimage* image)
     CString text;
     text.Format(IDS_HOST_NEW_IMAGE, image ? image->width : 0, image ? image->height : 0);
     Log(text);
+    HostTrace("OnNewImage");
 }
 
 void CHostWindow::OnNewFile(CString path)
 {
     m_files.emplace_back(static_cast<LPCTSTR>(path));
+    HostTrace("OnNewFile", path);
     CString text;
     text.Format(IDS_HOST_NEW_FILE, static_cast<LPCTSTR>(path));
     Log(text);
 }
 
-void CHostWindow::OnWizardExit()
-{
-}
+void CHostWindow::OnWizardExit() {}
 
 void CHostWindow::GetFullPathFilename(CString* path)
 {

@@ -2,6 +2,7 @@
 // are read without sending messages, so a box whose thread is busy cannot stall the reader.
 #include "support/boxrecord.h"
 
+#include "support/hostwindows.h"
 #include "support/isolated.h"
 
 #include <algorithm>
@@ -14,45 +15,16 @@ namespace
 // Fields and records of the record file; message texts hold line ends of their own.
 constexpr char kFieldEnd = '\x1f';
 constexpr char kRecordEnd = '\x1e';
-
-struct Search
-{
-    DWORD processId;
-    std::vector<HWND> windows;
-};
-
-BOOL CALLBACK CollectBox(HWND window, LPARAM data)
-{
-    auto* search = reinterpret_cast<Search*>(data);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    char className[32] = {};
-    GetClassNameA(window, className, sizeof className);
-    if (process == search->processId && IsWindowVisible(window) && lstrcmpA(className, "#32770") == 0)
-        search->windows.push_back(window);
-    return TRUE;
-}
-
-std::string TextOf(HWND window)
-{
-    wchar_t wide[1024] = {};
-    int length = window ? InternalGetWindowText(window, wide, 1024) : 0;
-    char text[2048] = {};
-    WideCharToMultiByte(CP_ACP, 0, wide, length, text, sizeof text - 1, nullptr, nullptr);
-    return text;
-}
 } // namespace
 
 void AnswerBoxesOf(DWORD processId, const std::string& recordPath, std::vector<HWND>& answered)
 {
-    Search search{processId, {}};
-    EnumWindows(CollectBox, reinterpret_cast<LPARAM>(&search));
-    for (HWND window : search.windows)
+    for (HWND window : TopWindowsOf(processId))
     {
-        if (std::find(answered.begin(), answered.end(), window) != answered.end())
+        if (!IsDialogWindow(window) || std::find(answered.begin(), answered.end(), window) != answered.end())
             continue;
         std::ofstream record(recordPath, std::ios::binary | std::ios::app);
-        record << TextOf(window) << kFieldEnd << TextOf(GetDlgItem(window, 0xFFFF)) << kRecordEnd;
+        record << WindowText(window) << kFieldEnd << WindowText(GetDlgItem(window, 0xFFFF)) << kRecordEnd;
         record.close();
         int button = GetDlgItem(window, IDIGNORE) ? IDIGNORE : IDOK;
         PostMessageA(window, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);

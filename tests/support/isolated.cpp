@@ -2,6 +2,7 @@
 #include "support/isolated.h"
 
 #include "support/boxrecord.h"
+#include "support/debugloop.h"
 
 #include <windows.h>
 
@@ -89,18 +90,6 @@ std::string ArgumentsOfThisProcess()
     return line;
 }
 
-std::string ReadDebugString(HANDLE process, const OUTPUT_DEBUG_STRING_INFO& info)
-{
-    std::string text(info.nDebugStringLength, '\0');
-    SIZE_T read = 0;
-    if (info.fUnicode || !ReadProcessMemory(process, info.lpDebugStringData, text.data(), text.size(), &read))
-        return "";
-    text.resize(read);
-    while (!text.empty() && text.back() == '\0')
-        text.pop_back();
-    return text;
-}
-
 // Runs the copy under this process as its debugger; answers its exit code.
 int RunAndWatch(const std::string& command, const std::string& logPath, const std::string& boxesPath)
 {
@@ -116,55 +105,19 @@ int RunAndWatch(const std::string& command, const std::string& logPath, const st
     }
     HANDLE log = CreateFileA(logPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS,
                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    DWORD exitCode = 2;
-    bool running = true;
     std::vector<HWND> answered;
-    while (running)
-    {
-        DEBUG_EVENT event{};
-        if (!WaitForDebugEvent(&event, 50))
-        {
-            // The copy is quiet: answer its message boxes.
-            AnswerBoxesOf(child.dwProcessId, boxesPath, answered);
-            continue;
-        }
-        DWORD status = DBG_CONTINUE;
-        switch (event.dwDebugEventCode)
-        {
-        case OUTPUT_DEBUG_STRING_EVENT: {
-            std::string text = ReadDebugString(child.hProcess, event.u.DebugString);
-            DWORD written = 0;
-            WriteFile(log, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-            std::fprintf(stderr, "[debug output] %s", text.c_str());
-            break;
-        }
-        case EXCEPTION_DEBUG_EVENT:
-            if (event.u.Exception.ExceptionRecord.ExceptionCode != EXCEPTION_BREAKPOINT)
-                status = DBG_EXCEPTION_NOT_HANDLED;
-            if (!event.u.Exception.dwFirstChance)
-            {
-                std::fprintf(stderr, "the isolated copy crashed (exception 0x%08lx)\n",
-                             event.u.Exception.ExceptionRecord.ExceptionCode);
-                TerminateProcess(child.hProcess, 3);
-            }
-            break;
-        case CREATE_PROCESS_DEBUG_EVENT:
-            if (event.u.CreateProcessInfo.hFile)
-                CloseHandle(event.u.CreateProcessInfo.hFile);
-            break;
-        case LOAD_DLL_DEBUG_EVENT:
-            if (event.u.LoadDll.hFile)
-                CloseHandle(event.u.LoadDll.hFile);
-            break;
-        case EXIT_PROCESS_DEBUG_EVENT:
-            exitCode = event.u.ExitProcess.dwExitCode;
-            running = false;
-            break;
-        default:
-            break;
-        }
-        ContinueDebugEvent(event.dwProcessId, event.dwThreadId, status);
-    }
+    DebugHandlers handlers;
+    handlers.output = [&](const std::string& text) {
+        DWORD written = 0;
+        WriteFile(log, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+        std::fprintf(stderr, "[debug output] %s", text.c_str());
+    };
+    handlers.crashed = [](DWORD code) {
+        std::fprintf(stderr, "the isolated copy crashed (exception 0x%08lx)\n", code);
+    };
+    // The copy is quiet: answer its message boxes.
+    handlers.quiet = [&] { AnswerBoxesOf(child.dwProcessId, boxesPath, answered); };
+    DWORD exitCode = RunDebugLoop(child.hProcess, handlers);
     CloseHandle(log);
     CloseHandle(child.hThread);
     CloseHandle(child.hProcess);

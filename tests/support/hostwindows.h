@@ -1,0 +1,42 @@
+// Finding, reading and pressing the windows of another process, as a user would: texts are read without
+// sending messages (so a busy window cannot stall the test), and only a visible, enabled button can be
+// pressed. Also saves a picture of a window as it is on the screen.
+#pragma once
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qvxtest
+{
+// The visible top-level windows of a process, front to back.
+std::vector<HWND> TopWindowsOf(DWORD processId);
+std::string WindowText(HWND window);
+std::string ClassOf(HWND window);
+// Dialog-class windows ("#32770"): the sheet, its questions, message boxes, the scanner's own dialog.
+bool IsDialogWindow(HWND window);
+// The texts of a window's visible children, each on a line of its own.
+std::string ChildTexts(HWND window);
+// The first visible child (at any depth) whose text contains `text`, ignoring "&" and how the text was
+// broken into lines.
+HWND ChildWithText(HWND parent, const std::string& text);
+// The visible child (at any depth) with that control id, or null.
+HWND VisibleChild(HWND parent, int id);
+
+// Polls until `find` answers a window (or `done` is true); each poll also runs `between`.
+HWND WaitForWindow(const std::function<HWND()>& find, DWORD milliseconds, const std::function<void()>& between = {});
+bool WaitUntil(const std::function<bool()>& done, DWORD milliseconds, const std::function<void()>& between = {});
+
+// Presses a button (also a radio button or check box) as a click does; false (and nothing happens) when it is hidden or
+// disabled.
+bool Press(HWND button);
+bool PressId(HWND dialog, int id);
+// Picks the combo box or list box item with that text, and tells the owner as a user's choice would.
+bool SelectListItem(HWND dialog, int id, const std::string& text);
+// Types a text into an edit control, replacing what it held.
+bool TypeText(HWND dialog, int id, const std::string& text);
+
+// A 24-bit BMP of the window's screen area, brought to the front first.
+bool SaveWindowPicture(HWND window, const std::string& path);
+} // namespace qvxtest
