@@ -124,6 +124,8 @@ void CMenuComboBox::OnDeleteSetting()
         SetCurSel(FindStringExact(-1, controller->m_SettingName));
         return;
     }
+    if (GetCount() == 0)
+        return;
     SetCurSel(0);
     controller->SelectSetting(GetSelectedText());
 }
