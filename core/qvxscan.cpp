@@ -34,6 +34,9 @@ CScanController::CScanController(WScanInterface* pInterface) : m_pInterface(pInt
 
 CScanController::~CScanController()
 {
+    // The progress procedure and the pages find the controller through Get: none must find a dead one.
+    if (g_pController == this)
+        g_pController = nullptr;
     // The manager and the sink go before the error object they report through.
     delete m_pScanManager;
     m_pScanManager = nullptr;

@@ -183,7 +183,7 @@ public:
     CScanController(const CScanController&) = delete;
     CScanController& operator=(const CScanController&) = delete;
 
-    // The one controller of the run; set by the constructor and never cleared.
+    // The one controller of the run; set by the constructor, cleared by the destructor.
     static CScanController* Get();
 
     // ---- Life cycle (qvxscan.cpp) ----

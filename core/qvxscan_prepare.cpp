@@ -2,7 +2,6 @@
 // palette, and the final resampling to the destination's resolution and size.
 #include "core/qvxscan.h"
 
-#include "core/acquirecalls.h"
 #include "core/imagegeom.h"
 #include "core/scanlib.h"
 #include "foundation/inifile.h"
@@ -251,7 +250,7 @@ ImagePtr CScanController::ApplyEffectPages(ImagePtr image)
         EndWaitCursor();
         if (!result)
         {
-            RunCloseStatusDialog(*this);
+            CloseStatusDialog();
             CString text;
             LoadResString(text, EffectFailureString(pageIndex));
             CQuestionOK(text, m_pMainWnd).DoModal();
@@ -274,7 +273,7 @@ ImagePtr CScanController::PrepareOutputImage(ImagePtr image)
     if (image->type == outputType && IsImageTypeSupported(outputType) && HostToWholeDpi(image->xRes) == target.x &&
         !effects)
         return image;
-    if (RunIsCancelled(*this))
+    if (m_bCancel || IsCancelled())
         return image;
     double outWidth = 0;
     double outHeight = 0;
@@ -294,14 +293,14 @@ ImagePtr CScanController::PrepareOutputImage(ImagePtr image)
                 return nullptr;
             image = std::move(converted);
         }
-        if (!RunIsCancelled(*this))
+        if (!m_bCancel && !IsCancelled())
         {
             image = ApplyEffectPages(std::move(image));
             if (!image)
                 return nullptr;
         }
     }
-    if (RunIsCancelled(*this))
+    if (m_bCancel || IsCancelled())
         return image;
 
     const BOOL typeDiffers = image->type != outputType;

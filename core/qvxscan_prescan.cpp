@@ -2,7 +2,6 @@
 // so that a later run with the same scanner and paper can start from it.
 #include "core/qvxscan.h"
 
-#include "core/acquirecalls.h"
 #include "core/diskspace.h"
 #include "foundation/rdlutils.h"
 #include "pages/expert.h"
@@ -81,7 +80,7 @@ int CScanController::LoadPrescan()
         {
             ImagePtr image(m_pFilterManager->ImportFile(file, 0, 0, nullptr, nullptr));
             if (image)
-                result = RunNewScannedImage(*this, std::move(image));
+                result = OnNewScannedImage(std::move(image));
         }
         if (result)
         {

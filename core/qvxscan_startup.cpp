@@ -2,7 +2,6 @@
 // filters, the settings, and everything the run owns freed in order at its end.
 #include "core/qvxscan.h"
 
-#include "core/acquirecalls.h"
 #include "core/scanlib.h"
 #include "engine/scanapp.h"
 #include "engine/scanerr.h"
@@ -41,41 +40,6 @@ CString PathInFolder(const char* folder, const char* name)
     return path + name;
 }
 } // namespace
-
-// ---- The sink's way back ----
-
-BOOL CControllerSinkClient::IsUsingSourceUI()
-{
-    return m_Controller.m_UIState != 0;
-}
-
-void CControllerSinkClient::SetProgress(int percent, const char* text)
-{
-    RunSetProgress(m_Controller, percent, text);
-}
-
-void CControllerSinkClient::OpenStatusDialog(const char* text)
-{
-    RunOpenStatusDialog(m_Controller, text);
-}
-
-void CControllerSinkClient::CloseStatusDialog()
-{
-    RunCloseStatusDialog(m_Controller);
-}
-
-int CControllerSinkClient::GetScannerType()
-{
-    int type = 0;
-    if (m_Controller.m_pScanManager)
-        m_Controller.m_pScanManager->GetScannerType(type);
-    return type;
-}
-
-void CControllerSinkClient::OnNewScannedImage(_rimage* image)
-{
-    RunNewScannedImage(m_Controller, ImagePtr(image));
-}
 
 // ---- Start-up ----
 
@@ -226,7 +190,7 @@ void CScanController::Shutdown()
         m_pFilterManager = nullptr;
     }
     if (m_pStatusDialog)
-        RunCloseStatusDialog(*this);
+        CloseStatusDialog();
 
     delete[] m_pszIniPath;
     m_pszIniPath = nullptr;

@@ -9,16 +9,9 @@ inline BOOL SheetHasMultipleImages(CScanController* controller)
 {
     return controller->HasMultipleImages();
 }
-inline BOOL SheetIsCancelled(CScanController* controller)
-{
-    return controller->m_bCancel;
-}
 inline BOOL SheetHasCurrentImage(CScanController*)
 {
     return FALSE;
 }
-inline void SheetOpenStatusDialog(CScanController*, const char*) {}
-inline void SheetCloseStatusDialog(CScanController*) {}
-inline void SheetShutdownEngine(CScanController*) {}
 inline void SheetPageForward(CScanController*, CScanPropertyPage*, CScanPropertyPage*) {}
 inline void SheetPageBack(CScanController*, CScanPropertyPage*, CScanPropertyPage*) {}

@@ -134,7 +134,7 @@ LRESULT CScanSheet::ShowCurrentPage()
 void CScanSheet::GoForward()
 {
     CScanController* controller = CScanController::Get();
-    if (controller && SheetIsCancelled(controller))
+    if (controller && controller->IsCancelled())
         return;
     Navigate(NAV_NEXT);
     ShowCurrentPage();

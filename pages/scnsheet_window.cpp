@@ -279,7 +279,7 @@ void CScanSheet::CloseWizard()
 BOOL CScanSheet::DestroyWindow()
 {
     if (CScanController* controller = CScanController::Get())
-        SheetShutdownEngine(controller);
+        controller->ShutdownEngine();
     if (CWnd* parent = GetParent())
         parent->SetForegroundWindow();
     return CPropertySheet::DestroyWindow();
@@ -506,14 +506,14 @@ LRESULT CScanSheet::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT CScanSheet::OnCreateStatus(WPARAM, LPARAM lParam)
 {
     if (CScanController* controller = CScanController::Get())
-        SheetOpenStatusDialog(controller, ReadStatusText(lParam));
+        controller->OpenStatusDialog(ReadStatusText(lParam));
     return 0;
 }
 
 LRESULT CScanSheet::OnDestroyStatus(WPARAM, LPARAM)
 {
     if (CScanController* controller = CScanController::Get())
-        SheetCloseStatusDialog(controller);
+        controller->CloseStatusDialog();
     return 0;
 }
 

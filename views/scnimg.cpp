@@ -1,9 +1,11 @@
 // Host image conversion, packed bitmaps and palette bitmaps.
 #include "views/scnimg.h"
 
+#include "core/qvxscan.h"
 #include "core/scanlib.h"
 #include "foundation/rdlutils.h"
 #include "foundation/waitcursor.h"
+#include "resources/resource.h"
 
 #include <cstring>
 #include <vector>
@@ -414,6 +416,20 @@ BOOL DetectCropRect(_rimage* image, CRect& rect)
     const BOOL ok = ScanLib::FindContentRect(image, &found);
     rect.SetRect(found.left, found.top, found.right, found.bottom);
     return ok;
+}
+
+BOOL __cdecl OnHostProgress(int done, int total, void* /*data*/)
+{
+    CScanController* controller = CScanController::Get();
+    if (!controller)
+        return TRUE;
+    // Wide arithmetic: a filter may count bytes, and done times 100 overflows an int beyond 21 million.
+    const int percent = total != 0 ? static_cast<int>(static_cast<long long>(done) * 100 / total) : 0;
+    CString text;
+    if (controller->IsCancelled())
+        LoadResString(text, IDS_HOST_CANCELLED);
+    controller->SetProgress(percent, text);
+    return TRUE;
 }
 
 CDIBitmap::~CDIBitmap()

@@ -32,6 +32,8 @@ public:
     std::function<void(int cancel)> m_SetCancel;
 
 protected:
+    // The dialog has no OK: Enter must not hide it while the work goes on.
+    void OnOK() override {}
     void OnCancel() override;
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnDestroy();

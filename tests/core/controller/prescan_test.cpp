@@ -24,6 +24,7 @@ protected:
         c.m_Profile.ResetToDefaults();
         c.m_ScannerDefault = "Flatbed A";
         c.m_PaperSize = 3;
+        c.m_ScanMode = SCANMODE_PREVIEW; // as the pages set it before they look for a stored preview
         return c;
     }
 

@@ -1,5 +1,6 @@
 // The real sheet window: the wizard's buttons, moves along the path and back, the mended table faults,
 // closing (refused while a page is busy), messages from outside and the modal loop.
+#include "pages/status/statusdlg.h"
 #include "paths.h"
 #include "qvxscan/messages.h"
 #include "resource.h"
@@ -135,10 +136,13 @@ TEST_F(SheetTest, NextToAPageOnThePathStepsBackToIt)
     EXPECT_EQ(ActivePageIndex(), PAGE_WELCOME);
     // A cancelled status dialog stops it.
     Press(PSBTN_NEXT);
-    m_controller.m_bCancel = 1;
+    CStatusDialog* status = m_controller.OpenStatusDialog("");
+    ASSERT_NE(status, nullptr);
+    status->SendMessage(WM_COMMAND, IDCANCEL);
     m_sheet->GoForward();
     PumpMessages();
     EXPECT_EQ(ActivePageIndex(), PAGE_IMGTYPE);
+    m_controller.CloseStatusDialog();
 }
 
 // Listens to the property sheet's notifications to one page window: counts its activations and, when
