@@ -2,6 +2,7 @@
 
 #include "core/imagegeom.h"
 #include "core/scanlib.h"
+#include "engine/scanapp.h"
 #include "foundation/rdlutils.h"
 #include "imaging/hostimaging.h"
 #include "imaging/table_wrap.h"
@@ -60,6 +61,8 @@ void PipelineTest::SetUp()
     AfxSetResourceHandle(GetResourceInstance());
     CScanController& controller = NewController();
     controller.m_pHostApp = m_pHostApp;
+    // A scanner engine with no scanner chosen: the sheet closes the engine when its window goes.
+    controller.m_pScanManager = new CScanManager(nullptr);
     CScanSheet::ResetFeatureRows();
     // The sheet stays hidden: the box watcher would answer a shown dialog window.
     m_pSheet = new CScanSheet(IDS_WIZARD_CAPTION, nullptr, 0);
