@@ -161,7 +161,7 @@ UINT g_deleteState = 0xFFFF;
 bool g_menuSeen = false;
 const char* g_shotName = nullptr;
 
-void CALLBACK InspectMenu(HWND, UINT, UINT_PTR id, DWORD)
+void CALLBACK ReadAndCloseMenu(HWND, UINT, UINT_PTR id, DWORD)
 {
     HWND menuWindow = FindWindowA("#32768", nullptr);
     if (!menuWindow || !IsWindowVisible(menuWindow))
@@ -184,7 +184,7 @@ protected:
         g_menuSeen = false;
         g_deleteState = 0xFFFF;
         g_shotName = shot;
-        UINT_PTR timer = SetTimer(nullptr, 0, 50, InspectMenu);
+        UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadAndCloseMenu);
         SendMessageA(target ? target : m_combo.GetSafeHwnd(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(30, 8));
         KillTimer(nullptr, timer);
         EXPECT_TRUE(g_menuSeen) << "no menu for " << entry;
