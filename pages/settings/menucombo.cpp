@@ -114,16 +114,20 @@ void CMenuComboBox::OnDeleteSetting()
     if (name.IsEmpty() || !controller)
         return;
     const CString current = controller->m_SettingName;
-    if (!controller->DeleteSetting(name))
-        return;
-    DeleteString(static_cast<UINT>(GetCurSel()));
+    const BOOL deleted = controller->DeleteSetting(name);
     if (m_bKeepCurrent)
     {
         // The pending scan keeps the values the user set; only the name of a deleted setting is given up.
-        controller->m_SettingName = current == name ? CScanProfile::DefaultSettingName() : current;
+        controller->m_SettingName = deleted && current == name ? CScanProfile::DefaultSettingName() : current;
+        if (!deleted)
+            return;
+        DeleteString(static_cast<UINT>(GetCurSel()));
         SetCurSel(FindStringExact(-1, controller->m_SettingName));
         return;
     }
+    if (!deleted)
+        return;
+    DeleteString(static_cast<UINT>(GetCurSel()));
     if (GetCount() == 0)
         return;
     SetCurSel(0);
