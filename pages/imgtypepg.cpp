@@ -18,10 +18,10 @@ constexpr COLORREF kIconMask = RGB(255, 255, 255);
 IMPLEMENT_DYNCREATE(CImgTypePage, CScanPropertyPage)
 
 BEGIN_MESSAGE_MAP(CImgTypePage, CScanPropertyPage)
-ON_WM_DESTROY()
-ON_NOTIFY(TVN_SELCHANGEDA, IDC_IMGTYPE_TREE, OnTypeSelChanged)
-ON_WM_PAINT()
-ON_REGISTERED_MESSAGE(g_msgAllScansDone, OnAllScansDone)
+    ON_WM_DESTROY()
+    ON_NOTIFY(TVN_SELCHANGEDA, IDC_IMGTYPE_TREE, OnTypeSelChanged)
+    ON_WM_PAINT()
+    ON_REGISTERED_MESSAGE(g_msgAllScansDone, OnAllScansDone)
 END_MESSAGE_MAP()
 
 CImgTypePage::CImgTypePage() : CScanPropertyPage(IDD_PAGE_IMGTYPE) {}
@@ -151,5 +151,3 @@ void CImgTypePage::OnDestroy()
     m_pImageList = nullptr;
     CScanPropertyPage::OnDestroy();
 }
-
-IMPLEMENT_DYNCREATE(CIndexedPage, CScanPropertyPage)

@@ -1,6 +1,5 @@
 // The image type page, where the user says what kind of original is being scanned (the controller's
-// m_ImageType, a row of the sheet's feature table), and the indexed colour page, which sets how palette
-// output is made.
+// m_ImageType, a row of the sheet's feature table).
 #pragma once
 
 #include "pages/imagekinds.h"
@@ -18,8 +17,8 @@ public:
 
     BOOL OnInitDialog() override;
 
-    int m_bTreeFilled = 0;                       // the tree was filled; only then is the choice stored
-    CImageList* m_pImageList = nullptr;          // the 16 x 16 icons, made at the first initialisation
+    int m_bTreeFilled = 0;                        // the tree was filled; only then is the choice stored
+    CImageList* m_pImageList = nullptr;           // the 16 x 16 icons, made at the first initialisation
     HTREEITEM m_TypeItems[IMAGE_KIND_COUNT] = {}; // by kind; null for kinds not listed
     CTreeCtrl m_TypeTree;
     int m_LastScanImageType = -1; // the scanned image type the tree was filled for; -1 forces a refill
@@ -36,13 +35,4 @@ protected:
     afx_msg void OnPaint();
     afx_msg LRESULT OnAllScansDone(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
-};
-
-// The palette, dither and colour-count choices wait for the numeric box of the colour count; until it is
-// there the page stands on the path with its template only.
-class CIndexedPage : public CScanPropertyPage
-{
-    DECLARE_DYNCREATE(CIndexedPage)
-public:
-    CIndexedPage() : CScanPropertyPage(IDD_PAGE_INDEXED) {}
 };

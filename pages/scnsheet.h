@@ -6,7 +6,7 @@
 //   0  CWelcomePage        pages/welcpg.h        template IDD_PAGE_WELCOME      17667
 //   1  CQuickPage          pages/quickpg.h       template IDD_PAGE_QUICK        17704
 //   2  CImgTypePage        pages/imgtypepg.h     template IDD_PAGE_IMGTYPE      17690
-//   3  CIndexedPage        pages/imgtypepg.h     template IDD_PAGE_INDEXED      17695
+//   3  CIndexedPage        pages/indexedpg.h     template IDD_PAGE_INDEXED      17695
 //   4  CCropPage           pages/croppg.h        template IDD_PAGE_CROP         17691
 //   5  CCalibrationPage    pages/calibpg.h       template IDD_PAGE_CALIBRATION  17671
 //   6  CColorManPage       pages/calibpg.h       template IDD_PAGE_COLORMAN     17672

@@ -10,22 +10,13 @@
 #else
 #define QVX_NEW_WELCOME_PAGE new CScanPropertyPage(IDD_PAGE_PENDING)
 #endif
-#if __has_include("pages/imgtypepg.h")
 #include "pages/imgtypepg.h"
+#include "pages/indexedpg.h"
 #define QVX_NEW_IMGTYPE_PAGE new CImgTypePage
 #define QVX_NEW_INDEXED_PAGE new CIndexedPage
-#else
-#define QVX_NEW_IMGTYPE_PAGE new CScanPropertyPage(IDD_PAGE_PENDING)
-#define QVX_NEW_INDEXED_PAGE new CScanPropertyPage(IDD_PAGE_PENDING)
-#endif
-#if __has_include("pages/calibpg.h")
 #include "pages/calibpg.h"
 #define QVX_NEW_CALIBRATION_PAGE new CCalibrationPage
 #define QVX_NEW_COLORMAN_PAGE new CColorManPage
-#else
-#define QVX_NEW_CALIBRATION_PAGE new CScanPropertyPage(IDD_PAGE_PENDING)
-#define QVX_NEW_COLORMAN_PAGE new CScanPropertyPage(IDD_PAGE_PENDING)
-#endif
 #if __has_include("pages/resamplepg.h")
 #include "pages/resamplepg.h"
 #define QVX_NEW_RESAMPLE_PAGE new CResamplePage

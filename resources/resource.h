@@ -330,6 +330,21 @@
 #define IDC_COLORMAN_TEXT 42714
 #define IDB_CALIB_PICTURE 17787
 #define IDB_CALIB_PICTURE_FEW 17788
+// The indexed colour page: palette radios (154 uniform, 155 optimised, 419 and 420 the two web palettes,
+// 156 optimised by the host's second method), dither radios from 158, the colour count box and picture.
+#define IDC_INDEXED_PALETTE_UNIFORM 154
+#define IDC_INDEXED_PALETTE_OPTIMISED 155
+#define IDC_INDEXED_PALETTE_OPTIMISED_ALT 156
+#define IDC_INDEXED_PALETTE_WEB_A 419
+#define IDC_INDEXED_PALETTE_WEB_B 420
+#define IDC_INDEXED_DITHER_FIRST 158
+#define IDC_INDEXED_COLORS 192
+#define IDC_INDEXED_PICTURE 30
+#define IDC_INDEXED_PROMPT 42720
+#define IDC_INDEXED_PALETTE_GROUP 42721
+#define IDC_INDEXED_DITHER_GROUP 42722
+#define IDC_INDEXED_COLORS_LABEL 42723
+#define IDB_INDEXED_PICTURE 17809
 // (end of pages)
 
 

@@ -145,6 +145,22 @@ def destinations():
     return px
 
 
+def palette_swatches():
+    """The indexed colour page: the photo motif beside the few colours it is reduced to, as swatches."""
+    width, height = 150, 110
+    px = [[WHITE] * width for _ in range(height)]
+    _photo(px, (6, 20, 70, 90), False)
+    colours = [SKY, SUN, HILL, RED, PAPER, DARKGREY, LIGHTGREY, BLACK]
+    for i, colour in enumerate(colours):
+        left = 86 + (i % 2) * 28
+        top = 20 + (i // 2) * 18
+        for y in range(top, top + 14):
+            for x in range(left, left + 24):
+                edge = y in (top, top + 13) or x in (left, left + 23)
+                px[y][x] = BLACK if edge else colour
+    return px
+
+
 def main(folder):
     os.makedirs(folder, exist_ok=True)
     for kind in range(len(KINDS)):
@@ -152,6 +168,7 @@ def main(folder):
         picture.write_bitmap(os.path.join(folder, "imgtype_picture_%d.bmp" % kind), draw(kind, 120, 90, False),
                              PALETTE)
     picture.write_bitmap(os.path.join(folder, "calib_picture.bmp"), destinations(), PALETTE)
+    picture.write_bitmap(os.path.join(folder, "indexed_picture.bmp"), palette_swatches(), PALETTE)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 
 #include "engine/scanapp.h"
 #include "resource.h"
+#include "uilib/numbox/numbox.h"
 
 #include <classlib/classlib.h>
 
@@ -36,6 +37,8 @@ void WizardTest::SetUpTestSuite()
         started = TRUE;
     }
     AfxSetResourceHandle(LoadTestResources());
+    // Page templates hold numeric boxes; the library registers their class when it loads.
+    WNumbox::RegisterClass(::GetModuleHandleA(nullptr));
 }
 
 WizardTest::WizardTest() : m_controller(UncalledInterface())
