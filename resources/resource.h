@@ -203,6 +203,13 @@
 #define IDS_STATUS_COUNT 17843
 #define IDS_STATUS_CANCELLING 17859
 // (end of questions)
+// The correction effects' progress texts.
+#define IDS_EFFECT_STATUS_MOIRE 17964
+#define IDS_EFFECT_STATUS_DUST 17965
+#define IDS_EFFECT_STATUS_NOISE 17966
+#define IDS_EFFECT_STATUS_BCI 17990
+#define IDS_EFFECT_STATUS_EYE 17991
+// (end of effects)
 // The settings summary, the saved-settings combo and a setting's properties (range 43300-43499).
 #define IDD_SETTING_PROPERTIES 17718
 #define IDC_PROPERTY_LIST 390
