@@ -56,6 +56,20 @@ PalettePtr CopyPaletteOf(const _rimage& source)
     return PalettePtr(ScanLib::DuplicatePalette(source.palette));
 }
 
+bool TakeOwnPalette(_rimage& image, const _rimage& source)
+{
+    // The reference is dropped first, so that adopting never frees the source's palette.
+    image.palette = nullptr;
+    image.flags &= ~IMAGE_FLAG_OWN_PALETTE;
+    if (!source.palette)
+        return true;
+    PalettePtr palette = CopyPaletteOf(source);
+    if (!palette)
+        return false;
+    AdoptPalette(image, std::move(palette));
+    return true;
+}
+
 ImagePtr CreateImageLike(const _rimage& source)
 {
     ImagePtr result;

@@ -13,5 +13,3 @@ inline BOOL SheetHasCurrentImage(CScanController*)
 {
     return FALSE;
 }
-inline void SheetPageForward(CScanController*, CScanPropertyPage*, CScanPropertyPage*) {}
-inline void SheetPageBack(CScanController*, CScanPropertyPage*, CScanPropertyPage*) {}

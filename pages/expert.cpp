@@ -250,13 +250,20 @@ _rimage* CScanExpert::GetPreviewImage(CScanPropertyPage* page)
     ImagePtr cut = CopyImageRect(m_pSourceImage.get(), CRect(0, 0, static_cast<int>(width), static_cast<int>(height)));
     if (!cut)
         return nullptr;
-    m_pPreview = ConvertForEffects(cut.get());
-    if (!m_pPreview)
+    ImagePtr preview = ConvertForEffects(cut.get());
+    if (!preview)
         return nullptr;
-    // The colour-profile pass, the rotation and the pages before this one belong to the page pipeline, which
-    // is not part of the wizard yet: until it is, the preview is the converted cut.
-    (void)page;
+    m_State.bColorPassDone = 0;
+    controller->ApplyColorPassReverse(preview.get());
     m_State.bColorPassDone = 1;
+    if (!controller->m_UIState && controller->m_RotationAngle != 0)
+    {
+        // A rotation that fails leaves the preview unturned.
+        if (ImagePtr rotated = controller->RotateImage(preview.get(), controller->m_RotationAngle))
+            preview = std::move(rotated);
+    }
+    // The page's preview shows what the corrections before it have made of the scan.
+    m_pPreview = controller->ApplyPagesUpTo(std::move(preview), page);
     return m_pPreview.get();
 }
 

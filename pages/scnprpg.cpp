@@ -186,7 +186,7 @@ LRESULT CScanPropertyPage::OnWizardNext()
     }
     sheet->Navigate(CScanSheet::NAV_NEXT);
     if (controller && IsPreviewPaneActive())
-        SheetPageForward(controller, this, next);
+        controller->OnPageForward(this, next);
     return sheet->ShowCurrentPage();
 }
 
@@ -205,7 +205,7 @@ LRESULT CScanPropertyPage::OnWizardBack()
         sheet->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         CScanController* controller = CScanController::Get();
         if (controller && sheet->IsEffectPage(this))
-            SheetPageBack(controller, this, previous);
+            controller->OnPageBack(this, previous);
     }
     return sheet->ShowCurrentPage();
 }

@@ -57,6 +57,10 @@ void AdoptPalette(_rimage& image, PalettePtr palette);
 // A copy of the source's palette for the image to own; null when the source has none or the host fails.
 PalettePtr CopyPaletteOf(const _rimage& source);
 
+// For a host answer that only refers to the source's palette: the image gets a copy of its own. False when
+// the copy cannot be made (the image then has no palette).
+bool TakeOwnPalette(_rimage& image, const _rimage& source);
+
 // A new image of the source's type, size, resolution and palette (its own copy), for an operation to write
 // into; its pixels are not the source's. Null when the host cannot make it.
 ImagePtr CreateImageLike(const _rimage& source);
