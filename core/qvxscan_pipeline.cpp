@@ -92,6 +92,26 @@ ImagePtr FinalEffectOf(CScanController& controller, CScanPropertyPage& page, _ri
     return CopyIfSame(page.ApplyFinalEffect(input), input);
 }
 
+// A preview image as the views show it: in the output colour, or the target's when that has fewer bits,
+// and calibrated for the display when that is on.
+ImagePtr ForView(CScanController& controller, ImagePtr image, int targetType)
+{
+    if (!image)
+        return nullptr;
+    int type = controller.GetImageTypeForOutputColor();
+    if (controller.GetBitsPerPixel(targetType) < controller.GetBitsPerPixel(type))
+        type = targetType;
+    if (image->type != type)
+    {
+        PalettePtr palette = controller.GetPaletteForType(image.get(), type);
+        image = ConvertImageToType(image.get(), type, image->xRes, image->yRes, image->width, image->height,
+                                   palette.get(), controller.m_DitherType);
+    }
+    if (image)
+        controller.ApplyColorPass(image.get());
+    return image;
+}
+
 // Applies the page to the image in place: a new image replaces it, an unchanged answer keeps it. False when
 // the effect gave nothing.
 bool ApplyInPlace(CScanController& controller, CScanPropertyPage& page, ImagePtr& image)
@@ -408,23 +428,10 @@ ImagePtr CScanController::BuildPageImage(const CRect& region, int targetType, CS
         }
     }
 
-    // The views show the output colour, or the target's when it has fewer bits.
-    _rimage* shown = cached ? cached : built.get();
-    int type = GetImageTypeForOutputColor();
-    if (GetBitsPerPixel(targetType) < GetBitsPerPixel(type))
-        type = targetType;
-    ImagePtr result;
-    if (shown->type == type)
-        result = built ? std::move(built) : CopyImage(shown);
-    else
-    {
-        PalettePtr palette = GetPaletteForType(shown, type);
-        result = ConvertImageToType(shown, type, shown->xRes, shown->yRes, shown->width, shown->height, palette.get(),
-                                    m_DitherType);
-    }
-    if (result)
-        ApplyColorPass(result.get());
-    return result;
+    // A cached image stays with the record: the view gets a copy.
+    if (cached)
+        built = CopyImage(cached);
+    return ForView(*this, std::move(built), targetType);
 }
 
 ImagePtr CScanController::ApplyPage(const CRect& region, int targetType, CScanPropertyPage* page)
@@ -466,18 +473,7 @@ ImagePtr CScanController::ApplyPageWithCrop(const CRect& region, int targetType,
         image = std::move(converted);
         ApplyPageRange(image, lastIndex, 1, FALSE, nullptr);
     }
-    int type = GetImageTypeForOutputColor();
-    if (GetBitsPerPixel(targetType) < GetBitsPerPixel(type))
-        type = targetType;
-    if (image->type != type)
-    {
-        PalettePtr palette = GetPaletteForType(image.get(), type);
-        image = ConvertImageToType(image.get(), type, image->xRes, image->yRes, image->width, image->height,
-                                   palette.get(), m_DitherType);
-    }
-    if (image)
-        ApplyColorPass(image.get());
-    return image;
+    return ForView(*this, std::move(image), targetType);
 }
 
 namespace

@@ -77,6 +77,26 @@ void CEffect::FillProgress(const _rimage& source, ScanLibProgress& progress)
     progress = ScanLibProgress{OnHostProgress, nullptr, source.height};
 }
 
+int CEffect::PrepareProgressOnly(_rimage& source, ImagePtr& destination, ScanLibProgress& progress)
+{
+    destination.reset();
+    FillProgress(source, progress);
+    return 0;
+}
+
+ImagePtr ScaleImage(_rimage& image, int width, int height, int xRes, int yRes, bool withProgress)
+{
+    ImagePtr scaled = CreateImageOfType(image.type, width, height, xRes, yRes, image.palette, nullptr);
+    ContextPtr context = CreateContext(withProgress ? OnHostProgress : nullptr, nullptr);
+    if (!scaled || !context)
+        return nullptr;
+    ScanLib::SetContextMode(context.get(), CONTEXT_MODE_RESAMPLE);
+    if (!ScanLib::StretchImageRect(context.get(), scaled.get(), 0, 0, width, height, 0, &image, 0, 0, image.width,
+                                   image.height, 0, STRETCH_COPY))
+        return nullptr;
+    return scaled;
+}
+
 int CEffect::PrepareDestination(_rimage& source, ImagePtr& destination, ScanLibProgress& progress)
 {
     destination =

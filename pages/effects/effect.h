@@ -50,7 +50,12 @@ protected:
 
     // The progress record alone, for the effects that make their images themselves.
     static void FillProgress(const _rimage& source, ScanLibProgress& progress);
+    static int PrepareProgressOnly(_rimage& source, ImagePtr& destination, ScanLibProgress& progress);
 };
+
+// The whole image scaled by the host into a new one of the size and resolutions given; null when the host
+// cannot make or fill it.
+ImagePtr ScaleImage(_rimage& image, int width, int height, int xRes, int yRes, bool withProgress);
 
 class CEffectBCI : public CEffect
 {

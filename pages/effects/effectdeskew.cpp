@@ -32,22 +32,12 @@ ImagePtr ReduceResolution(_rimage& image, int dpi)
     const int height = static_cast<int>(static_cast<double>(dpi) * image.height / dpiY);
     const int xRes = static_cast<int>(static_cast<double>(image.xRes) * dpi / dpiX);
     const int yRes = static_cast<int>(static_cast<double>(image.yRes) * dpi / dpiY);
-    ImagePtr reduced = CreateImageOfType(image.type, width, height, xRes, yRes, image.palette, nullptr);
-    ContextPtr context = CreateContext();
-    if (!reduced || !context)
-        return nullptr;
-    ScanLib::SetContextMode(context.get(), CONTEXT_MODE_RESAMPLE);
-    if (!ScanLib::StretchImageRect(context.get(), reduced.get(), 0, 0, width, height, 0, &image, 0, 0, image.width,
-                                   image.height, 0, STRETCH_COPY))
-        return nullptr;
-    return reduced;
+    return ScaleImage(image, width, height, xRes, yRes, false);
 }
 
 int CEffectDeskew::PrepareDestination(_rimage& source, ImagePtr& destination, ScanLibProgress& progress)
 {
-    destination.reset();
-    FillProgress(source, progress);
-    return 0;
+    return PrepareProgressOnly(source, destination, progress);
 }
 
 UINT CEffectDeskew::StatusText() const

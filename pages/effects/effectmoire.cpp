@@ -82,15 +82,7 @@ ImagePtr ScaleTo(_rimage& image, DpiPair to, bool withProgress)
     const int height = static_cast<int>(static_cast<double>(to.y) * image.height / from.y);
     const int xRes = static_cast<int>(static_cast<double>(image.xRes) * to.x / from.x);
     const int yRes = static_cast<int>(static_cast<double>(image.yRes) * to.y / from.y);
-    ImagePtr scaled = CreateImageOfType(image.type, width, height, xRes, yRes, image.palette, nullptr);
-    ContextPtr context = CreateContext(withProgress ? OnHostProgress : nullptr, nullptr);
-    if (!scaled || !context)
-        return nullptr;
-    ScanLib::SetContextMode(context.get(), CONTEXT_MODE_RESAMPLE);
-    if (!ScanLib::StretchImageRect(context.get(), scaled.get(), 0, 0, width, height, 0, &image, 0, 0, image.width,
-                                   image.height, 0, STRETCH_COPY))
-        return nullptr;
-    return scaled;
+    return ScaleImage(image, width, height, xRes, yRes, withProgress);
 }
 
 // One resampling step of the chain: false when cancelled or when the host fails, the image then unchanged.
@@ -129,9 +121,7 @@ int MoireDpiOf(int hostResolution)
 
 int CEffectMoire::PrepareDestination(_rimage& source, ImagePtr& destination, ScanLibProgress& progress)
 {
-    destination.reset();
-    FillProgress(source, progress);
-    return 0;
+    return PrepareProgressOnly(source, destination, progress);
 }
 
 UINT CEffectMoire::StatusText() const
