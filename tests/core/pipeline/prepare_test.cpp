@@ -162,3 +162,33 @@ TEST_F(PrepareOutput, FailedConversionsKeepOrFreeTheirImageOnce)
     EXPECT_EQ(LiveImages(), 1);
 }
 } // namespace
+
+namespace
+{
+TEST_F(PrepareOutput, RedEyeIsCorrectedOnTheLastImageOfAFullRunOnly)
+{
+    struct Case
+    {
+        int wizardMode, inCycle, remainingSetting;
+        bool applied;
+    } cases[] = {
+        {1, 0, 0, true},
+        {0, 0, 0, false}, // the quick path
+        {1, 1, 0, false}, // a scan-again cycle with other settings to come
+        {1, 1, 1, true},
+    };
+    AddRecord(40, 30, 300);
+    SwitchOn(PAGE_REDEYE);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.wizardMode << c.inCycle << c.remainingSetting);
+        Controller().m_WizardMode = c.wizardMode;
+        m_pSheet->m_bInCycle = c.inCycle;
+        Controller().m_RemainingSetting = c.remainingSetting;
+        m_Log.clear();
+        ImagePtr output = Controller().ApplyEffectPages(MakeImage(IMAGE_RGB24, 40, 30, 300));
+        ASSERT_TRUE(output);
+        EXPECT_EQ(m_Log.size(), c.applied ? 1u : 0u);
+    }
+}
+} // namespace
