@@ -5,6 +5,7 @@
 #include "pipeline_fixture.h"
 
 #include "core/scanlib.h"
+#include "imaging/table_wrap.h"
 
 #include <set>
 
@@ -252,5 +253,40 @@ TEST_F(PageWalk, ARotatedImageOwnsItsPalette)
     ASSERT_TRUE(turned->palette);
     EXPECT_TRUE(turned->flags & IMAGE_FLAG_OWN_PALETTE);
     EXPECT_EQ(GetHostImagingCounters().palettes, 1);
+}
+} // namespace
+
+namespace
+{
+TEST_F(PageWalk, ACutOfAPaletteImageKeepsItsColours)
+{
+    // Dust is the first page of pass 1: its before image is the cut itself, kept in the cache.
+    Controller().m_ImageType = 6;
+    SwitchOn(PAGE_DUST);
+    CScanExpert& record = StartRecord();
+    record.m_pWorking = MakeImage(IMAGE_PALETTE16, 40, 30, 300, 0x12);
+    ASSERT_TRUE(record.m_pWorking->palette);
+    record.m_pWorking->palette->entries[1] = ScanLibRgb{1, 2, 3, 0};
+    ImagePtr before = Controller().ApplyPage(CRect(4, 26, 36, 4), IMAGE_RGB24, PageAt(PAGE_DUST));
+    ASSERT_TRUE(before);
+    const ImagePtr& cut = record.m_pEffectImages[0];
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->width, 32);
+    ASSERT_TRUE(cut->palette);
+    EXPECT_NE(cut->palette, record.m_pWorking->palette);
+    EXPECT_EQ(cut->palette->entries[1].red, 3);
+    ExpectNoSharedSlots(record);
+}
+
+TEST_F(PageWalk, DisplayCalibrationCorrectsEveryRowOfAPreview)
+{
+    CScanExpert& record = StartRecord();
+    Controller().m_CalibrateDisplay = 1;
+    ClearRecordedScanLibCalls();
+    ImagePtr preview = Controller().ApplyPage(CRect(0, 30, 40, 0), IMAGE_RGB24, PageAt(PAGE_CROP));
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(CountScanLibCalls(ScanLibSlot::DisplayCorrectRow), 30);
+    EXPECT_EQ(CountScanLibCalls(ScanLibSlot::PutImageRows), 30);
+    EXPECT_NE(ValueOf(preview), ValueOf(record.m_pWorking));
 }
 } // namespace
