@@ -1,3 +1,4 @@
+// Turning a page by the crop page's or a detector's angle, and the reduced copy a page is measured on.
 #include "pages/effects/effectdeskew.h"
 
 #include "core/qvxscan.h"
