@@ -255,17 +255,19 @@ HWND HostTest::WaitForDialog(const std::string& text, DWORD milliseconds)
     return dialog;
 }
 
+HWND HostTest::ScannerDialog()
+{
+    for (HWND window : TopWindowsOf(m_host->Id()))
+    {
+        if (IsDialogWindow(window) && WindowText(window) == kScannerCaption)
+            return window;
+    }
+    return nullptr;
+}
+
 HWND HostTest::WaitForScannerDialog(DWORD milliseconds)
 {
-    auto find = [&]() -> HWND {
-        for (HWND window : TopWindowsOf(m_host->Id()))
-        {
-            if (IsDialogWindow(window) && WindowText(window) == "Virtual Scanner")
-                return window;
-        }
-        return nullptr;
-    };
-    HWND dialog = WaitForWindow(find, milliseconds, [this] { CatchStrayDialogs(); });
+    HWND dialog = WaitForWindow([this] { return ScannerDialog(); }, milliseconds, [this] { CatchStrayDialogs(); });
     EXPECT_TRUE(dialog) << "the scanner's own dialog did not show";
     if (dialog)
         m_expected.push_back(dialog);
@@ -295,6 +297,26 @@ void HostTest::WaitFor(const std::function<bool()>& condition, const char* what,
 {
     bool done = WaitUntil(condition, milliseconds, [this] { CatchStrayDialogs(); });
     EXPECT_TRUE(done) << "waited in vain for " << what;
+}
+
+HWND HostTest::NextPage(HWND sheet)
+{
+    HWND page = CurrentPage(sheet);
+    Click(sheet, kNextButton);
+    HWND now = nullptr;
+    auto moved = [&] {
+        now = IsWindow(sheet) ? CurrentPage(sheet) : nullptr;
+        return !IsWindow(sheet) || (now && now != page) || ScannerDialog();
+    };
+    WaitFor(moved, "the next page");
+    if (HWND scanner = ScannerDialog())
+    {
+        m_expected.push_back(scanner);
+        Click(scanner, kScannerScanButton);
+        // The scan itself takes a while.
+        WaitFor([&] { return moved() && !ScannerDialog(); }, "the page after the scan", 120000);
+    }
+    return IsWindow(sheet) ? now : nullptr;
 }
 
 void HostTest::CloseWizard(HWND sheet)

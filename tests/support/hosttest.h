@@ -13,6 +13,9 @@
 
 namespace qvxtest
 {
+// The virtual scanner's own dialog: its caption, and its button that starts the scan.
+inline constexpr char kScannerCaption[] = "Virtual Scanner";
+inline constexpr int kScannerScanButton = IDOK;
 // Control ids of the property sheet's wizard buttons and of the sheet's own close button.
 inline constexpr int kBackButton = 12323;
 inline constexpr int kNextButton = 12324;
@@ -43,12 +46,17 @@ protected:
     HWND WaitForDialog(const std::string& text, DWORD milliseconds = 30000);
     // Waits for the virtual scanner's own dialog.
     HWND WaitForScannerDialog(DWORD milliseconds = 30000);
+    // The scanner's own dialog when it shows, else null.
+    HWND ScannerDialog();
     // Presses a button of a window and fails the test when it cannot be pressed.
     void Click(HWND window, int id);
     // Waits until the sheet shows a page other than `page` (or the sheet closes); answers the new page.
     HWND WaitForPageChange(HWND sheet, HWND page, DWORD milliseconds = 30000);
     // Waits for `condition`, failing the test on timeout; dialogs that nobody waits for are caught meanwhile.
     void WaitFor(const std::function<bool()>& condition, const char* what, DWORD milliseconds = 30000);
+    // Presses Next and waits for the next page; the scanner's own dialog, when it comes, is answered with
+    // Scan. Null when the sheet closed or nothing happened; Next that brings a question is for the test.
+    HWND NextPage(HWND sheet);
     // Closes the wizard with its close button, answering Yes to the close question.
     void CloseWizard(HWND sheet);
 
@@ -61,6 +69,8 @@ protected:
     // Saves a picture of a window into the build's "e2e-shots" folder as NAME.bmp.
     void SaveShot(HWND window, const std::string& name);
 
+    // The host's windows and their texts, for failure messages.
+    std::string DescribeWindows();
     // Everything traced under an event since the host started.
     std::vector<std::string> Traces(const std::string& event) const { return m_host->Traces(event); }
 
@@ -68,8 +78,6 @@ private:
     // Fails the test for every visible dialog of the host that no one waits for, and closes it.
     void CatchStrayDialogs();
     bool IsExpected(HWND window) const;
-    // The host's windows and their texts, for failure messages.
-    std::string DescribeWindows();
     void CheckEndedHost();
     // Wine's own overrides of one program, by its file name: the libraries it must not load.
     std::string ProgramWithout(const std::vector<std::string>& disabled);
