@@ -222,10 +222,10 @@ CStatusDialog* CScanController::OpenStatusDialog(const char* text)
     CWnd* parent = SheetWindow(*this);
     auto dialog = std::make_unique<CStatusDialog>(parent);
     dialog->m_SetCancel = [this](int cancel) { SetCancel(cancel); };
-    if (!dialog->Create(IDD_STATUS, parent))
-        return nullptr;
     // The first line counts the percent; the text is the line below it.
     dialog->m_Detail = text ? text : "";
+    if (!dialog->Create(IDD_STATUS, parent))
+        return nullptr;
     dialog->ShowCount(0);
     dialog->UpdateData(FALSE);
     dialog->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
