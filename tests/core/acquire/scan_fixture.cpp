@@ -162,6 +162,7 @@ void AcquireTest::TearDown()
     m_pInterface.reset();
     FreeHostApp(m_pHostApp);
     m_pHostApp = nullptr;
+    EXPECT_EQ(GetHostImagingCounters().contexts, 0) << "host contexts leaked";
     for (const SeenBox& box : TakeMessageBoxes())
         ADD_FAILURE() << "unexpected message box \"" << box.caption << "\": " << box.text;
     for (const std::string& line : m_Dialogs.Take())
@@ -170,10 +171,10 @@ void AcquireTest::TearDown()
     EngineTest::TearDown();
 }
 
-CScanController& AcquireTest::StartController(int uiState)
+CScanController& AcquireTest::StartController(int uiState, int adfState)
 {
     EndController();
-    WriteScanConfig(uiState, 0);
+    WriteScanConfig(uiState, adfState);
     m_pController = std::make_unique<CScanController>(m_pInterface.get());
     CScanController& c = *m_pController;
     const std::string ini = Isolated().configDir + "ScanMgr.ini";

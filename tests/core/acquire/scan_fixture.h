@@ -53,8 +53,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A controller as a run starts it, with the scanner configured for its own dialog (1) or driven (0).
-    CScanController& StartController(int uiState);
+    // A controller as a run starts it, with the scanner configured for its own dialog (1) or driven (0),
+    // from its flatbed (0) or its feeder (1).
+    CScanController& StartController(int uiState, int adfState = 0);
     void EndController();
     CScanController& Controller() { return *m_pController; }
     CScanExpert* Current() { return m_pController->GetCurrentExpert(); }

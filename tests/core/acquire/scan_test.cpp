@@ -83,6 +83,19 @@ TEST_F(AcquireTest, PreviewScansTheWholeAreaAtAboutAThousandPixels)
     m_Dialogs.Take();
 }
 
+TEST_F(AcquireTest, AFeederScannerIsToldAboutBeforeItsPreview)
+{
+    WriteScannerSettings("[Scanner]\nFeederPages=1\n");
+    CScanController& c = StartController(0, 1);
+    c.SetPreviewArea(4, 3);
+    ASSERT_TRUE(c.AcquirePreview());
+    const std::vector<std::string> lines = m_Dialogs.Take();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "question: " + Flat(StringOf(IDS_MULTIPLE_IMAGES)));
+    ASSERT_NE(Current(), nullptr);
+    EXPECT_TRUE(Current()->m_pImage);
+}
+
 TEST_F(AcquireTest, RefusedSettingsAreToldAndScanNothing)
 {
     WriteScannerSettings(kNoResolutions);
