@@ -120,7 +120,7 @@ int CScanController::AddScannedImage(ImagePtr image, CScanExpert* record, BOOL m
     }
     if (appended && record)
         ++m_ExpertCount;
-    // The acquisition's status dialog closes here once the acquisition is part of the wizard.
+    CloseStatusDialog();
     return result;
 }
 
