@@ -129,16 +129,17 @@ static BOOL SettleFolder(CScanController& controller, CDeliverySteps& steps)
     {
         if (steps.IsCancelled())
             return FALSE;
-        CString path = controller.m_OutputPath;
-        if (path.IsEmpty())
-            controller.BuildOutputFileName(path, FALSE);
         bool fixed = controller.m_bStandalone || (controller.m_pInterface && controller.m_pInterface->m_bAppPathFull);
-        if (!fixed)
+        if (!fixed || controller.m_OutputPath.IsEmpty())
         {
-            controller.BuildOutputFileName(path, FALSE);
-            if (controller.m_pInterface)
+            CString numbered;
+            controller.BuildOutputFileName(numbered, FALSE);
+            // From now on the host is not asked again, so the chosen folder holds for later images.
+            if (!fixed && controller.m_pInterface)
                 controller.m_pInterface->SetAppPathFull(1);
         }
+        // The unnumbered name moves: each image of a batch adds its own number to it.
+        CString path = controller.m_OutputPath;
         if (!steps.ChooseFolder(path))
             return FALSE;
         controller.m_OutputPath = path;
@@ -158,26 +159,25 @@ BOOL DeliverImageWith(CScanController& controller, ImagePtr copy, CDeliverySteps
     if (controller.m_RotationAngle != 0 && !controller.m_UIState)
     {
         ImagePtr rotated = steps.Rotate(copy.get());
-        if (!QVX_CHECK(rotated) || steps.IsCancelled())
+        if (steps.IsCancelled() || !QVX_CHECK(rotated))
             return FALSE;
         copy = std::move(rotated);
     }
     // A failed preparation is a failed delivery: the unprocessed copy is not what the user chose.
     ImagePtr output = steps.PrepareOutput(std::move(copy));
+    if (steps.IsCancelled())
+        return FALSE;
     if (!output)
     {
         steps.ShowMessage(IDS_EXPORT_FAILED);
         return FALSE;
     }
-    if (steps.IsCancelled())
-        return FALSE;
 
     if (IsPrinterProcess(controller.m_ScanProcess))
     {
         if (!QVX_CHECK(controller.m_bStandalone))
             return FALSE;
-        steps.Print(output.get());
-        return TRUE;
+        return steps.Print(output.get());
     }
     CString path;
     if (!controller.BuildOutputFileName(path, FALSE))
@@ -185,12 +185,12 @@ BOOL DeliverImageWith(CScanController& controller, ImagePtr copy, CDeliverySteps
     if (controller.m_bStandalone &&
         !SettleOutputName(path, controller.m_bYesToAll, controller.m_bAskOverwrite, steps.RemainingScans() > 0, steps))
         return FALSE;
-    steps.SetDeliveredFile(path);
     if (!steps.Export(path, output.get()))
     {
         steps.ShowMessage(IDS_EXPORT_FAILED);
         return FALSE;
     }
+    steps.SetDeliveredFile(path);
     if (!controller.m_bStandalone)
         steps.AnnounceFile(path);
     return TRUE;

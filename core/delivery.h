@@ -66,9 +66,11 @@ public:
     // Null when the output cannot be made.
     virtual ImagePtr PrepareOutput(ImagePtr image) = 0;
     virtual int RemainingScans() = 0;
+    // The record's file, once the image is in it.
     virtual void SetDeliveredFile(const CString& path) = 0;
     virtual BOOL Export(const CString& path, _rimage* image) = 0;
-    virtual void Print(_rimage* image) = 0;
+    // FALSE when cancelled before the image went to the printer.
+    virtual BOOL Print(_rimage* image) = 0;
     virtual void AnnounceFile(const CString& path) = 0;
     virtual void ShowMessage(UINT stringId) = 0;
 };

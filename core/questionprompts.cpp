@@ -30,9 +30,10 @@ int CQuestionPrompts::AskOverwrite(const CString& path, BOOL allowYesToAll)
     }
 }
 
-BOOL CQuestionPrompts::AskOtherName(CString&)
+BOOL CQuestionPrompts::AskOtherName(CString& path)
 {
-    return FALSE;
+    CScanController* controller = CScanController::Get();
+    return controller && controller->AskOutputFileName(path);
 }
 
 int CQuestionPrompts::AskBatchOverwrite(const CStringArray& files, BOOL firstTime)
@@ -49,4 +50,37 @@ BOOL CQuestionPrompts::AskNewBase(CString& base)
         return FALSE;
     base = question.GetName();
     return !base.IsEmpty();
+}
+
+void CQuestionPrompts::Tell(const CString& message)
+{
+    CQuestionOK question(message, m_pParent);
+    question.DoModal();
+}
+
+BOOL CQuestionPrompts::AskYesNo(const CString& message)
+{
+    CQuestionYesNo question(message, m_pParent);
+    return question.DoModal() == IDYES;
+}
+
+BOOL CQuestionPrompts::ConfirmDiskSpace(DiskSpaceVerdict verdict, double freeMegabytes, double outputMegabytes,
+                                        double rawMegabytes)
+{
+    CString format, message;
+    switch (verdict)
+    {
+    case DiskSpaceVerdict::TooSmallWithRawCopy:
+        LoadResString(format, IDS_DISK_SPACE_WITH_RAW);
+        message.Format(format, freeMegabytes, outputMegabytes + rawMegabytes);
+        AskYesNo(message);
+        return FALSE;
+    case DiskSpaceVerdict::TooSmall:
+        LoadResString(format, IDS_DISK_SPACE);
+        message.Format(format, freeMegabytes, outputMegabytes);
+        Tell(message);
+        return FALSE;
+    default:
+        return TRUE;
+    }
 }

@@ -1,14 +1,19 @@
 // Output delivery and file naming: the output file name of each scan image (the wizard's own naming in
-// standalone runs, the host's path in hosted runs), batch numbers, and the small lookups of delivery.
+// standalone runs, the host's path in hosted runs), batch numbers, the free-space check, the delivery of
+// one image or all of them (in the order of DeliverImageWith), and the small lookups of delivery.
 #include "core/qvxscan.h"
 
 #include <io.h>
 
+#include "core/controllerdelivery.h"
+#include "core/diskspace.h"
 #include "core/outputname.h"
 #include "core/questionprompts.h"
 #include "foundation/inifile.h"
 #include "foundation/rdlutils.h"
+#include "pages/expert.h"
 #include "pages/filtman.h"
+#include "pages/scnsheet.h"
 #include "pages/sheettables.h"
 #include "qvxscan/wscaninterface.h"
 #include "resources/resource.h"
@@ -17,6 +22,8 @@ namespace
 {
 const char NATIVE_EXTENSION[] = ".zpm";
 const char ANY_EXTENSION[] = ".*";
+// The space check counts in decimal megabytes.
+constexpr double BYTES_TO_MEGABYTES = 0.000001;
 
 BOOL FolderExists(const CString& folder)
 {
@@ -185,4 +192,123 @@ BOOL CScanController::SaveAllImages()
 {
     CQuestionPrompts prompts(m_pMainWnd);
     return SaveAllImagesWith(*this, prompts);
+}
+
+BOOL CScanController::HasCurrentImage()
+{
+    CScanExpert* record = GetCurrentExpert();
+    return record && record->m_pSourceImage;
+}
+
+void CScanController::ResetCurrentImage()
+{
+    // The records of the scanner's own dialog are made per image; the wizard's first record is reused.
+    if (m_UIState)
+        FreeExperts();
+    else if (m_pExperts && !m_pExperts->IsEmpty())
+        static_cast<CScanExpert*>(m_pExperts->GetHead())->ClearAll();
+    m_ExpertCount = 0;
+    m_CurrentExpert = 0;
+}
+
+BOOL CScanController::AskOutputFileName(CString& name)
+{
+    name.Empty();
+    if (!m_pSheet || !m_pSheet->GetSafeHwnd())
+        return FALSE;
+    if (!BuildOutputFileName(name, FALSE))
+        name.Empty();
+    // The quick file dialog comes with the file output pages; until then no other name can be chosen.
+    return FALSE;
+}
+
+BOOL CScanController::CheckDiskSpace(BOOL withRawCopy)
+{
+    if (!IsFileProcess(m_ScanProcess))
+        return !IsCancelled();
+    CScanExpert* record = GetCurrentExpert();
+    if (!record || IsCancelled())
+        return FALSE;
+    SetProgress(25, "");
+    BOOL enough = TRUE;
+    CString name;
+    if (BuildOutputFileName(name, FALSE))
+    {
+        SetProgress(50, "");
+        const double freeBytes = GetFreeDiskSpace(name);
+        if (freeBytes != 0)
+        {
+            SetProgress(75, "");
+            double width = 0;
+            double height = 0;
+            GetOutputSize(width, height);
+            const double outputBytes = GetImageByteSize(width, height, GetBitsPerPixel(GetImageTypeForOutputColor()));
+            const double rawBytes = GetImageByteSize(*record->GetScanWidth(), *record->GetScanHeight(),
+                                                     GetBitsPerPixel(record->m_ScanType));
+            SetProgress(80, "");
+            const double freeMegabytes = freeBytes * BYTES_TO_MEGABYTES;
+            const double outputMegabytes = outputBytes * BYTES_TO_MEGABYTES;
+            const double rawMegabytes = rawBytes * BYTES_TO_MEGABYTES;
+            SetProgress(90, "");
+            const bool withRaw = m_SaveRawData && withRawCopy;
+            CQuestionPrompts prompts(m_pMainWnd);
+            enough = prompts.ConfirmDiskSpace(JudgeDiskSpace(freeMegabytes, outputMegabytes, rawMegabytes, withRaw),
+                                              freeMegabytes, outputMegabytes, rawMegabytes);
+        }
+    }
+    SetProgress(100, "");
+    return enough && !IsCancelled();
+}
+
+BOOL CScanController::SaveImageFile(_rimage* image)
+{
+    if (!QVX_CHECK(image && GetCurrentExpert()))
+        return FALSE;
+    CString output, name, suffix;
+    LoadResString(suffix, IDS_RAW_FILE_SUFFIX);
+    if (!BuildOutputFileName(output, FALSE) || !RawCopyFileName(output, suffix, name))
+        return FALSE;
+    CControllerDeliverySteps steps(*this);
+    if (m_bStandalone && !m_bYesToAll && CFilterManager::FileExists(name))
+    {
+        switch (steps.AskOverwrite(name, steps.RemainingScans() > 0))
+        {
+        case CDeliveryPrompts::OVERWRITE_ALL:
+            m_bYesToAll = 1;
+            break;
+        case CDeliveryPrompts::OVERWRITE_YES:
+            break;
+        default:
+            return FALSE;
+        }
+    }
+    if (!QVX_CHECK(m_pFilterManager))
+        return FALSE;
+    CString text;
+    LoadResString(text, IDS_SAVING_RAW);
+    return m_pFilterManager->ExportImage(name, image, ScanProgressCallback,
+                                         const_cast<char*>(static_cast<const char*>(text)));
+}
+
+BOOL CScanController::DeliverCurrentImage()
+{
+    CScanExpert* record = GetCurrentExpert();
+    ImagePtr copy = record ? CopyImage(record->m_pSourceImage.get()) : nullptr;
+    if (!QVX_CHECK(copy))
+        return FALSE;
+    CControllerDeliverySteps steps(*this);
+    return DeliverImageWith(*this, std::move(copy), steps);
+}
+
+BOOL CScanController::DeliverAll()
+{
+    const int deliveringAll = m_bDeliveringAll;
+    m_bDeliveringAll = 1;
+    for (; m_CurrentExpert < m_ExpertCount; ++m_CurrentExpert)
+    {
+        if (IsCancelled() || !DeliverCurrentImage() || IsCancelled())
+            return FALSE;
+    }
+    m_bDeliveringAll = deliveringAll;
+    return TRUE;
 }

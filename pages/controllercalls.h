@@ -9,7 +9,3 @@ inline BOOL SheetHasMultipleImages(CScanController* controller)
 {
     return controller->HasMultipleImages();
 }
-inline BOOL SheetHasCurrentImage(CScanController*)
-{
-    return FALSE;
-}

@@ -1,7 +1,6 @@
 // Page sequencing: the visited path, the moves along it, and the wizard buttons each page shows.
 #include "core/qvxscan.h"
 #include "foundation/loadstr.h"
-#include "pages/controllercalls.h"
 #include "pages/scnsheet.h"
 #include "resource.h"
 
@@ -159,7 +158,7 @@ UINT NextCaptionOf(int bit)
         return IDS_WIZ_NEXT_RETURN;
     case WB_NEXT_FINISH: {
         CScanController* controller = CScanController::Get();
-        return controller && SheetHasCurrentImage(controller) ? IDS_WIZ_FINISH : IDS_WIZ_SCAN;
+        return controller && controller->HasCurrentImage() ? IDS_WIZ_FINISH : IDS_WIZ_SCAN;
     }
     case WB_NEXT_DONE:
         return IDS_WIZ_FINISH;

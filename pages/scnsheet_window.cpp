@@ -5,7 +5,6 @@
 #include "foundation/helputl.h"
 #include "foundation/loadstr.h"
 #include "foundation/rdlutils.h"
-#include "pages/controllercalls.h"
 #include "pages/scnsheet.h"
 #include "qvxscan/messages.h"
 #include "qvxscan/wscaninterface.h"
@@ -550,7 +549,7 @@ LRESULT CScanSheet::OnAllScansDone(WPARAM wParam, LPARAM lParam)
         page->BringWindowToTop();
     }
     CScanController* controller = CScanController::Get();
-    return controller && SheetHasCurrentImage(controller) ? 0 : -1;
+    return controller && controller->HasCurrentImage() ? 0 : -1;
 }
 
 LRESULT CScanSheet::OnScannerConfigurationDone(WPARAM, LPARAM)

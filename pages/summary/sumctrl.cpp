@@ -8,7 +8,6 @@
 #include "engine/scanapp.h"
 #include "foundation/papertyp.h"
 #include "foundation/rdlutils.h"
-#include "pages/controllercalls.h"
 #include "pages/expert.h"
 #include "pages/filtman.h"
 #include "pages/scnsheet.h"
@@ -204,7 +203,7 @@ void CSummaryCtrl::ComputeAreaRect()
         return;
     }
     // The scanner's own dialog chose the area: it is the size of the image it delivered.
-    if (!expert || !SheetHasCurrentImage(&c))
+    if (!expert || !c.HasCurrentImage())
         return;
     const int dotsPerInch = HostToWholeDpi(*expert->GetScanResolution());
     if (dotsPerInch == 0)
@@ -354,7 +353,7 @@ void CSummaryCtrl::RefreshDestination()
 void CSummaryCtrl::RefreshFileSize()
 {
     CScanController& c = Controller();
-    if (IsPrinterProcess(m_ScanProcess) || (c.m_UIState != 0 && !SheetHasCurrentImage(&c)))
+    if (IsPrinterProcess(m_ScanProcess) || (c.m_UIState != 0 && !c.HasCurrentImage()))
     {
         m_SizeText = LoadText(IDS_SUM_SIZE_UNKNOWN);
         return;

@@ -60,7 +60,7 @@ public:
     {
         return m_Filters.ExportImage(path, image, nullptr, nullptr);
     }
-    void Print(_rimage*) override {}
+    BOOL Print(_rimage*) override { return TRUE; }
     void AnnounceFile(const CString&) override {}
     void ShowMessage(UINT id) override { messages.push_back(id); }
 
