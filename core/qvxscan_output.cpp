@@ -166,14 +166,18 @@ BOOL CScanController::BrowseForFolder(CString& path, BOOL appendName)
     LoadResString(title, IDS_CHOOSE_FOLDER);
     CString initial = folder;
     AppendBackslash(initial);
+    // The classic dialog of the template lists folders and drives only; its hidden name field keeps the
+    // file name, so OK answers with the folder shown and that name.
     OPENFILENAMEA dialog{};
-    dialog.lStructSize = sizeof(dialog);
+    dialog.lStructSize = OPENFILENAME_SIZE_VERSION_400A;
     dialog.hwndOwner = m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr;
+    dialog.hInstance = GetResourceInstance();
+    dialog.lpTemplateName = MAKEINTRESOURCEA(IDD_CHOOSE_FOLDER);
     dialog.lpstrFile = buffer;
     dialog.nMaxFile = MAX_PATH;
     dialog.lpstrInitialDir = initial;
     dialog.lpstrTitle = title;
-    dialog.Flags = OFN_PATHMUSTEXIST | OFN_NOTESTFILECREATE | OFN_HIDEREADONLY;
+    dialog.Flags = OFN_ENABLETEMPLATE | OFN_PATHMUSTEXIST | OFN_NONETWORKBUTTON;
     if (!GetOpenFileNameA(&dialog))
         return FALSE;
     CString chosen(buffer);

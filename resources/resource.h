@@ -45,6 +45,8 @@
 #define IDS_SAVEAS_TITLE 18065
 #define IDS_CHOOSE_FOLDER 18096
 #define IDS_SENDING_TO_HOST 18097
+// The folder choice of delivery: the system's classic open dialog with only folders and drives shown.
+#define IDD_CHOOSE_FOLDER 17723
 // Page image pipeline: progress texts and the failures of the corrections during delivery.
 #define IDS_NO_COLOR_PROFILE 17969
 #define IDS_CORRECTING_COLORS 18018

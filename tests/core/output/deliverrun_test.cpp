@@ -7,6 +7,7 @@
 #include "core/questionprompts.h"
 #include "dialogscript.h"
 #include "pages/expert.h"
+#include "pages/scnsheet.h"
 #include "qvxscan/wscaninterface.h"
 #include "resources/resource.h"
 
@@ -146,6 +147,26 @@ TEST_F(DeliveryRunTest, AFailedExportIsToldAndLeavesTheOldFile)
     EXPECT_FALSE(m_pController->DeliverCurrentImage());
     EXPECT_EQ(qvxtest::TakeAssertionReports().size(), 1u);
     EXPECT_EQ(ReadFile(m_Target), "old");
+}
+
+TEST_F(DeliveryRunTest, AFailedConversionToTheOutputColourIsAFailedDelivery)
+{
+    // The output is prepared for the sheet's choices only while a sheet is there.
+    CScanSheet sheet(IDS_WIZARD_CAPTION, nullptr, 0);
+    ASSERT_TRUE(sheet.m_bConstructed);
+    m_pController->m_pSheet = &sheet;
+    m_pController->m_OutputColor = OUTPUT_GREY;
+    WriteFile("scan.zpm", "old");
+    FailScanLibSlot(ScanLibSlot::StretchImageRect);
+    DialogScript script({IDOK}); // the image fails before its file is asked about
+    EXPECT_FALSE(m_pController->DeliverCurrentImage());
+    qvxtest::TakeAssertionReports(); // the failed conversion is reported where it happens
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_EQ(Words(script.messages[0]), Text(IDS_EXPORT_FAILED));
+    EXPECT_EQ(ReadFile(m_Target), "old");
+    m_pController->m_pSheet = nullptr;
+    if (sheet.GetSafeHwnd())
+        sheet.DestroyWindow();
 }
 
 TEST_F(DeliveryRunTest, ACancelledRunWritesNothing)
