@@ -8,6 +8,7 @@
 #include "dialogscript.h"
 #include "pages/expert.h"
 #include "pages/scnsheet.h"
+#include "pages/status/statusdlg.h"
 #include "qvxscan/wscaninterface.h"
 #include "resources/resource.h"
 
@@ -52,9 +53,20 @@ protected:
         m_pController->m_ScanProcess = SCANPROCESS_ARCHIVE;
         AddRecords(1);
         m_Target = Lower(m_Folder + "scan.zpm");
+        // A delivery runs under the status dialog its caller opened; hidden here, as nobody watches it.
+        auto* status = new CStatusDialog;
+        status->m_SetCancel = [this](int cancel) { m_pController->SetCancel(cancel); };
+        ASSERT_TRUE(status->Create(IDD_STATUS, nullptr));
+        m_pController->m_pStatusDialog = status;
     }
     void TearDown() override
     {
+        if (CStatusDialog* status = m_pController->m_pStatusDialog)
+        {
+            status->DestroyWindow();
+            delete status;
+            m_pController->m_pStatusDialog = nullptr;
+        }
         m_pController->FreeExperts();
         m_pController->m_pInterface = nullptr;
         OutputTest::TearDown();
@@ -171,10 +183,13 @@ TEST_F(DeliveryRunTest, AFailedConversionToTheOutputColourIsAFailedDelivery)
 
 TEST_F(DeliveryRunTest, ACancelledRunWritesNothing)
 {
-    m_pController->m_bCancel = 1;
+    // Cancel of the status dialog, as the user presses it.
+    m_pController->m_pStatusDialog->SendMessage(WM_COMMAND, IDCANCEL);
+    ASSERT_TRUE(m_pController->m_bCancel);
     DialogScript none;
     EXPECT_FALSE(m_pController->DeliverCurrentImage());
     EXPECT_FALSE(m_pController->DeliverAll());
+    EXPECT_EQ(m_pController->m_CurrentExpert, 0);
     EXPECT_FALSE(CFilterManager::FileExists(m_Target.c_str()));
 }
 
