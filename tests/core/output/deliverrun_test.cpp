@@ -6,6 +6,7 @@
 
 #include "core/questionprompts.h"
 #include "dialogscript.h"
+#include "engine/scanapp.h"
 #include "pages/expert.h"
 #include "pages/scnsheet.h"
 #include "pages/status/statusdlg.h"
@@ -163,7 +164,9 @@ TEST_F(DeliveryRunTest, AFailedExportIsToldAndLeavesTheOldFile)
 
 TEST_F(DeliveryRunTest, AFailedConversionToTheOutputColourIsAFailedDelivery)
 {
-    // The output is prepared for the sheet's choices only while a sheet is there.
+    // The output is prepared for the sheet's choices only while a sheet is there; the sheet closes the
+    // scanner engine when its window goes, so it gets one with no scanner chosen.
+    m_pController->m_pScanManager = new CScanManager(nullptr);
     CScanSheet sheet(IDS_WIZARD_CAPTION, nullptr, 0);
     ASSERT_TRUE(sheet.m_bConstructed);
     m_pController->m_pSheet = &sheet;
