@@ -54,11 +54,6 @@ protected:
         m_pController->m_ScanProcess = SCANPROCESS_ARCHIVE;
         AddRecords(1);
         m_Target = Lower(m_Folder + "scan.zpm");
-        // A delivery runs under the status dialog its caller opened; hidden here, as nobody watches it.
-        auto* status = new CStatusDialog;
-        status->m_SetCancel = [this](int cancel) { m_pController->SetCancel(cancel); };
-        ASSERT_TRUE(status->Create(IDD_STATUS, nullptr));
-        m_pController->m_pStatusDialog = status;
     }
     void TearDown() override
     {
@@ -72,6 +67,7 @@ protected:
         m_pController->m_pInterface = nullptr;
         OutputTest::TearDown();
     }
+    // Scanned images in new records, then a fresh status dialog for the delivery.
     void AddRecords(int count)
     {
         for (int i = 0; i < count; ++i)
@@ -81,6 +77,12 @@ protected:
                 ScanLib::CreateImage(IMAGE_RGB24, 16, 8, DOTS_PER_KM_100_DPI, DOTS_PER_KM_100_DPI, 1, &white, 0));
             ASSERT_TRUE(m_pController->AddScannedImage(std::move(scan), nullptr, FALSE));
         }
+        // A delivery runs under the status dialog its caller opened (a new image closes it); hidden
+        // here, as nobody watches it and the box watcher would answer it.
+        auto* status = new CStatusDialog;
+        status->m_SetCancel = [this](int cancel) { m_pController->SetCancel(cancel); };
+        ASSERT_TRUE(status->Create(IDD_STATUS, nullptr));
+        m_pController->m_pStatusDialog = status;
     }
     // Makes the run a hosted one, with the host's callbacks recorded.
     void Host()
