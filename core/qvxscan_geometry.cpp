@@ -435,7 +435,15 @@ int CScanController::GetBitsPerPixel(int type)
 
 void CScanController::SetScannerDefault(const CString& name)
 {
+    if (name == m_ScannerDefault)
+        return;
     m_ScannerDefault = name;
+    // The stored image came from the other scanner: it must not be shown, cut or kept as this one's preview.
+    if (CScanExpert* record = m_pExperts && m_pExperts->GetCount() ? GetCurrentExpert() : nullptr)
+    {
+        record->m_pScanImage.reset();
+        DropDerivedImages(*record);
+    }
 }
 
 void CScanController::SetLoadPaths(const CStringList* paths)

@@ -4,6 +4,7 @@
 
 #include "core/imagegeom.h"
 #include "core/qvxscan.h"
+#include "pages/questions/questions.h"
 #include "pages/scnsheet.h"
 #include "resources/resource.h"
 #include "views/scnimg.h"
@@ -429,7 +430,9 @@ int CScanExpert::AutoCrop()
     {
         CString text;
         LoadResString(text, IDS_AUTOCROP_FAILED);
-        AfxMessageBox(text, MB_OK | MB_ICONINFORMATION);
+        CScanController* controller = CScanController::Get();
+        CQuestionOK question(text, controller ? controller->m_pMainWnd : nullptr);
+        question.DoModal();
         return 0;
     }
     return 1;

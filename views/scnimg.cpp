@@ -453,17 +453,14 @@ BOOL CDIBitmap::LoadPaletteBitmap(UINT id)
         return FALSE;
     std::vector<BYTE> copy(static_cast<const BYTE*>(data), static_cast<const BYTE*>(data) + size);
     const auto* header = reinterpret_cast<const BITMAPINFOHEADER*>(copy.data());
-    int colors = 0;
-    HPALETTE palette = CreatePaletteFromDib(header, &colors);
+    // The bits follow the real colour table, which may be shorter than the bit count allows; a header
+    // and table that do not leave room for bits are no bitmap.
+    const SIZE_T bitsOffset = header->biSize + sizeof(RGBQUAD) * static_cast<SIZE_T>(GetDibColorCount(header));
+    if (header->biSize < sizeof(BITMAPINFOHEADER) || bitsOffset >= copy.size())
+        return FALSE;
+    HPALETTE palette = CreatePaletteFromDib(header, nullptr);
     if (!palette)
         return FALSE;
-    // The bits follow the real colour table, which may be shorter than the bit count allows.
-    const SIZE_T bitsOffset = header->biSize + sizeof(RGBQUAD) * static_cast<SIZE_T>(colors);
-    if (bitsOffset >= copy.size())
-    {
-        ::DeleteObject(palette);
-        return FALSE;
-    }
     HDC screen = GetDC(nullptr);
     HPALETTE oldPalette = SelectPalette(screen, palette, FALSE);
     RealizePalette(screen);

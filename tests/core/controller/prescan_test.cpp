@@ -77,10 +77,20 @@ TEST_F(StoredPreview, IsReusedByTheNextRunWithItsCrop)
     EXPECT_EQ(crop.right, 120);
     EXPECT_EQ(crop.bottom, 70);
 
-    // Storing again replaces the old file.
+    // Storing again replaces the old file, whichever section the settings were last read from.
+    d.m_Profile.SetSection(kMainSection);
     ASSERT_EQ(d.StorePrescan(TRUE), 1);
     EXPECT_FALSE(Exists(file) && file != ReadIni(kPrescanSection, "PrescanFileName")) << "the old preview stays";
-    DeleteFileA(ReadIni(kPrescanSection, "PrescanFileName").c_str());
+    const std::string replaced = ReadIni(kPrescanSection, "PrescanFileName");
+
+    // A setting of another scanner drops the stored image: it is no preview of that scanner.
+    d.SetScannerDefault("Flatbed A");
+    EXPECT_TRUE(expert->m_pScanImage);
+    d.SetScannerDefault("Flatbed B");
+    EXPECT_FALSE(expert->m_pScanImage);
+    EXPECT_EQ(d.StorePrescan(TRUE), 0);
+    EXPECT_FALSE(Exists(replaced));
+    EXPECT_EQ(ReadIni(kPrescanSection, "PrescanScanner"), "<missing>");
     EndController();
 }
 

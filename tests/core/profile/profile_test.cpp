@@ -131,6 +131,8 @@ TEST_F(SettingsFile, NamedSettingAndMainSettingsSurviveARestartKeyForKey)
 
 TEST_F(SettingsFile, ADamagedFileStartsWithSoundValues)
 {
+    // Lines no INI reader can place, then values past every range.
+    WriteBytes(IniPath(), "\x01\x02\xff garbage\r\n[Unclosed\r\n=7\r\n");
     WriteIni(kMainSection, "Setting0", "Broken");
     WriteIni(kMainSection, "Setting1", "PrescanSection");
     WriteIni(kMainSection, "Setting", "7");
@@ -158,8 +160,12 @@ TEST_F(SettingsFile, ADamagedFileStartsWithSoundValues)
         WriteIni("Broken", d.key, d.value);
 
     CScanController& c = NewController();
-    c.m_Profile.ResetToDefaults();
-    ASSERT_EQ(c.m_Profile.LoadMainSettings(), 1);
+    EXPECT_EQ(c.m_Effects, 255) << "the constructor's values hold until the start-up resets them";
+    EXPECT_EQ(c.m_PrescanImage, 0);
+    ASSERT_EQ(c.Startup(), 1);
+    EXPECT_EQ(c.m_Effects, 0);
+    EXPECT_EQ(c.m_PrescanImage, 1);
+    EXPECT_EQ(std::string(c.m_SettingName), "Broken");
     EXPECT_EQ(c.m_ImageType, 7);
     EXPECT_EQ(c.m_ScanProcess, SCANPROCESS_ARCHIVE);
     EXPECT_EQ(c.m_OutputColor, OUTPUT_RGB24);
@@ -179,6 +185,14 @@ TEST_F(SettingsFile, ADamagedFileStartsWithSoundValues)
     EXPECT_FALSE(c.m_pSettingNames->Find("PrescanSection")) << "the stored preview is no setting";
     ASSERT_TRUE(c.m_pLoadPaths);
     EXPECT_EQ(c.m_pLoadPaths->GetCount(), 1) << "the text after the last \";\" is dropped";
+
+    // The run's end writes sound values back.
+    c.Shutdown();
+    EXPECT_EQ(ReadIni(kMainSection, "Setting"), "1");
+    EXPECT_EQ(ReadIni(kMainSection, "DefaultUnits"), "1");
+    EXPECT_EQ(ReadIni(kMainSection, "ScanProcess"), "6");
+    EXPECT_EQ(ReadIni(kMainSection, "Setting0"), "Broken");
+    EXPECT_EQ(ReadIni(kMainSection, "Setting1"), std::string(CScanProfile::DefaultSettingName()));
     CScanSheet::ResetFeatureRows();
 }
 
