@@ -32,6 +32,9 @@ int CScanController::SelectSetting(const CString& name)
 
 int CScanController::DeleteSetting(const CString& name)
 {
+    // Deleting a setting deletes its section: never one of the wizard's own.
+    if (CScanProfile::IsOwnSectionName(name))
+        return 0;
     m_SettingName = name;
     if (name == CScanProfile::DefaultSettingName())
         return 0;

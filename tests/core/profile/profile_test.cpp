@@ -213,6 +213,10 @@ TEST_F(SettingsFile, RefusesNamesThatWouldCorruptTheFileAndKeepsTheValues)
         EXPECT_EQ(c.m_ExpertCount, 3);
         EXPECT_EQ(std::string(c.m_SettingName), "Home") << name;
     }
+    ASSERT_EQ(c.m_Profile.SaveMainSettings(), 1);
+    EXPECT_EQ(c.DeleteSetting("Main Settings"), 0);
+    EXPECT_EQ(c.DeleteSetting("prescansection "), 0);
+    EXPECT_EQ(ReadIni(kMainSection, "Setting0"), "Home") << "the main settings are no setting to delete";
     EXPECT_EQ(ReadIni(kPrescanSection, "PrescanFileName"), "kept");
     EXPECT_EQ(ReadIni(kMainSection, "bciB"), "<missing>");
     EXPECT_EQ(c.m_pSettingNames->GetCount(), 1);
