@@ -63,5 +63,9 @@ TEST_F(ModalRun, StandaloneShutdownInsideTheLoopEndsTheRunOnTheQuitMessage)
     EXPECT_FALSE(IsWindow(modeless));
     s_interface = nullptr;
     DestroyWindow(owner);
+
+    // The box watcher sees each sheet as a dialog; no message was shown besides them.
+    for (const SeenBox& box : TakeBoxes())
+        EXPECT_TRUE(box.caption == "HalvoSCAN" && box.text.empty()) << box.caption << ": " << box.text;
 }
 } // namespace
