@@ -4,6 +4,8 @@
 #include "pages/expert.h"
 
 #include "core/scanlib.h"
+#include "foundation/rdlutils.h"
+#include "resources/resource.h"
 #include "support/hostimaging_test.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +66,24 @@ TEST_F(ScanRecord, SetImageResetsTheCropAndTheCropIsLimitedToTheImage)
     record.SetImage(nullptr);
     EXPECT_EQ(record.GetCropRect(), CRect(0, 0, 0, 0));
     EXPECT_EQ(record.GetCroppedImage(), nullptr);
+}
+
+TEST_F(ScanRecord, AFailedAutomaticCropIsToldInTheWizardsOwnNotice)
+{
+    // The notice is a dialog of the resource library.
+    static HINSTANCE resources = LoadLibraryA((Isolated().buildBin + "scnintl.dll").c_str());
+    ASSERT_TRUE(resources);
+    AfxSetResourceHandle(resources);
+    SetResourceInstance(resources);
+    CScanExpert record;
+    EXPECT_EQ(record.AutoCrop(), 0) << "no image, nothing to tell";
+    EXPECT_TRUE(TakeBoxes().empty());
+    record.SetImage(Image(IMAGE_RGB24, 40, 30)); // blank: no document to find
+    EXPECT_EQ(record.AutoCrop(), 0);
+    std::vector<SeenBox> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "HalvoSCAN");
+    EXPECT_TRUE(boxes[0].text.empty()) << "a question dialog, not a system message box: " << boxes[0].text;
 }
 
 TEST_F(ScanRecord, PointsScaleAboutTheCentre)
