@@ -113,14 +113,6 @@ bool FinalFrame(CScanController& controller, const BedFrame* frame, BedFrame& be
     return true;
 }
 
-// Whether the current scan image already holds a full-resolution scan, so that a new one needs a record
-// of its own.
-bool HoldsScan(CScanController& controller)
-{
-    CScanExpert* record = controller.GetCurrentExpert();
-    return record && record->m_pSourceImage;
-}
-
 // What a new image does by the scan mode; the image is freed when it is not kept.
 BOOL TakeNewImage(CScanController& controller, ImagePtr image)
 {
@@ -166,7 +158,7 @@ BOOL TakeNewImage(CScanController& controller, ImagePtr image)
     case SCANMODE_QUICK_UI:
         TakeScanType(controller, *image);
         return controller.AddScannedImage(std::move(image),
-                                          HoldsScan(controller) ? nullptr : controller.GetCurrentExpert(), TRUE);
+                                          controller.HasCurrentImage() ? nullptr : controller.GetCurrentExpert(), TRUE);
     default:
         QVX_ASSERT(false);
         return TRUE; // the image is dropped
