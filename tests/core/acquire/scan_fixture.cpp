@@ -100,7 +100,10 @@ LRESULT CALLBACK DialogLog::Watch(int code, WPARAM wParam, LPARAM lParam)
     // A dialog is activated again whenever another program's window took the activation for a moment.
     if (code == HCBT_DESTROYWND)
         g_Logged.erase(window);
-    if (code == HCBT_ACTIVATE && g_Logged.insert(window).second)
+    // Wine also tells of the window of another program that takes the activation from ours.
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (code == HCBT_ACTIVATE && process == GetCurrentProcessId() && g_Logged.insert(window).second)
     {
         if (HWND question = GetDlgItem(window, IDC_QUESTION_TEXT))
             g_DialogLines.push_back("question: " + TextOf(question));
