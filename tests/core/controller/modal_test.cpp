@@ -28,6 +28,47 @@ protected:
     }
 };
 
+TEST_F(ModalRun, AChildOwnersTopWindowIsDisabledUntilTheHostedSheetCloses)
+{
+    HWND top = CreateWindowExA(0, "STATIC", "host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr,
+                               GetModuleHandleA(nullptr), nullptr);
+    HWND child = CreateWindowExA(0, "STATIC", "view", WS_CHILD | WS_VISIBLE, 0, 0, 100, 50, top, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+    ASSERT_TRUE(top && child);
+    m_info.hwndOwner = child;
+    m_pInterface = std::make_unique<WScanInterface>(&m_host, &m_info);
+    s_interface = m_pInterface.get();
+    static HWND s_top = nullptr;
+    static bool s_topDisabled = false;
+    s_top = top;
+    struct CloseSheet
+    {
+        // The user closes a hosted run's sheet: the loop ends with it.
+        static void CALLBACK Run(HWND, UINT, UINT_PTR id, DWORD)
+        {
+            KillTimer(nullptr, id);
+            s_topDisabled = !IsWindowEnabled(s_top);
+            if (CWnd* sheet = s_interface->GetQvxScanWnd())
+                sheet->PostMessage(WM_CLOSE);
+        }
+    };
+    SetTimer(nullptr, 0, 500, CloseSheet::Run);
+    HWND result = m_pInterface->LaunchWizard();
+
+    EXPECT_TRUE(result);
+    EXPECT_TRUE(s_topDisabled) << "the child's first non-child ancestor is disabled while the run is modal";
+    EXPECT_TRUE(IsWindowEnabled(top)) << "and enabled again when the run returns";
+    EXPECT_FALSE(IsWindow(result));
+    EXPECT_NE(m_pInterface->m_pController, nullptr) << "the controller waits for the host's shut-down";
+    m_pInterface->ShutdownWizard();
+    EXPECT_EQ(m_pInterface->m_pController, nullptr);
+    EXPECT_EQ(m_pInterface->GetQvxScanWnd(), nullptr);
+    s_interface = nullptr;
+    DestroyWindow(top);
+    for (const SeenBox& box : TakeBoxes())
+        EXPECT_TRUE(box.caption == "HalvoSCAN" && box.text.empty()) << box.caption << ": " << box.text;
+}
+
 TEST_F(ModalRun, StandaloneShutdownInsideTheLoopEndsTheRunOnTheQuitMessage)
 {
     m_host.standalone = 1;
