@@ -238,6 +238,19 @@ TEST_F(SettingsFile, AFailedWriteIsReportedAndChangesNothing)
     EXPECT_EQ(c.m_Profile.SaveAll(), 0);
 }
 
+TEST_F(SettingsFile, TheDefaultSettingIsSavedWithItsResetValues)
+{
+    CScanController& c = NewController();
+    c.m_Profile.ResetToDefaults();
+    c.m_SettingName = CScanProfile::DefaultSettingName();
+    c.m_Brightness = 42;
+    c.m_IndexedColors = 16;
+    ASSERT_EQ(c.m_Profile.SaveAll(), 1);
+    EXPECT_EQ(ReadIni(c.m_SettingName, "bciB"), "0");
+    EXPECT_EQ(ReadIni(c.m_SettingName, "IndexedColors"), "256");
+    EXPECT_EQ(ReadIni(kMainSection, "Setting0"), std::string(c.m_SettingName));
+}
+
 TEST_F(SettingsFile, RemovingASettingRenumbersTheList)
 {
     CScanController& c = NewController();
