@@ -50,11 +50,22 @@ int CScanController::SaveSettingAs(const CString& name)
     CString trimmed(name);
     trimmed.TrimLeft();
     trimmed.TrimRight();
+    if (!m_pSettingNames)
+        m_pSettingNames = new CStringList(10);
+    // Section names ignore case: a name that differs from a saved one only in case is that setting, and
+    // keeps its spelling, so that deleting one entry never takes another's section with it.
+    for (POSITION pos = m_pSettingNames->GetHeadPosition(); pos;)
+    {
+        const CString& saved = m_pSettingNames->GetNext(pos);
+        if (saved.CompareNoCase(trimmed) == 0)
+        {
+            trimmed = saved;
+            break;
+        }
+    }
     if (!m_Profile.SaveSetting(trimmed))
         return 0;
     m_SettingName = trimmed;
-    if (!m_pSettingNames)
-        m_pSettingNames = new CStringList(10);
     if (!m_pSettingNames->Find(trimmed))
         m_pSettingNames->AddTail(trimmed);
     return 1;

@@ -255,8 +255,10 @@ TEST_F(SettingsFile, RemovingASettingRenumbersTheList)
 {
     CScanController& c = NewController();
     c.m_Profile.ResetToDefaults();
-    for (const char* name : {"A", "B", "C"})
+    for (const char* name : {"A", "B", "C", " b "})
         ASSERT_EQ(c.SaveSettingAs(name), 1);
+    EXPECT_EQ(c.m_pSettingNames->GetCount(), 3) << "b is the section of B, not a second setting";
+    EXPECT_EQ(std::string(c.m_SettingName), "B");
     c.m_SettingName = "A";
     ASSERT_EQ(c.m_Profile.SaveMainSettings(), 1);
     EXPECT_EQ(c.DeleteSetting("B"), 1);
