@@ -108,6 +108,14 @@ void HostTest::TearDown()
 {
     if (m_host)
     {
+        // What the host said helps to see why a test failed.
+        if (HasFailure())
+        {
+            std::string said;
+            for (const std::string& line : m_host->Output())
+                said += "  " + line + "\n";
+            ADD_FAILURE() << "the host's debugger output:\n" << said;
+        }
         if (m_host->Running())
         {
             CatchStrayDialogs();

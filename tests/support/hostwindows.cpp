@@ -176,25 +176,45 @@ bool PressId(HWND dialog, int id)
     return Press(VisibleChild(dialog, id));
 }
 
+bool IsChecked(HWND dialog, int id)
+{
+    DWORD_PTR state = 0;
+    HWND control = VisibleChild(dialog, id);
+    return control && Send(control, BM_GETCHECK, 0, 0, &state) && state == BST_CHECKED;
+}
+
+std::vector<std::string> ListItems(HWND dialog, int id)
+{
+    std::vector<std::string> items;
+    HWND control = VisibleChild(dialog, id);
+    if (!control)
+        return items;
+    const bool combo = ClassOf(control) == "ComboBox";
+    DWORD_PTR count = 0;
+    if (!Send(control, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0, &count))
+        return items;
+    for (DWORD_PTR i = 0; i < count; ++i)
+    {
+        char item[512] = {};
+        DWORD_PTR length = 0;
+        if (Send(control, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, i, 0, &length) && length < sizeof item)
+            Send(control, combo ? CB_GETLBTEXT : LB_GETTEXT, i, reinterpret_cast<LPARAM>(item));
+        items.push_back(item);
+    }
+    return items;
+}
+
 bool SelectListItem(HWND dialog, int id, const std::string& text)
 {
     HWND control = VisibleChild(dialog, id);
     if (!control || !IsWindowEnabled(control))
         return false;
-    const bool combo = ClassOf(control) == "ComboBox";
-    const UINT getCount = combo ? CB_GETCOUNT : LB_GETCOUNT;
-    const UINT getText = combo ? CB_GETLBTEXT : LB_GETTEXT;
-    DWORD_PTR count = 0;
-    if (!Send(control, getCount, 0, 0, &count))
-        return false;
-    for (DWORD_PTR i = 0; i < count; ++i)
+    const std::vector<std::string> items = ListItems(dialog, id);
+    for (size_t i = 0; i < items.size(); ++i)
     {
-        char item[512] = {};
-        DWORD_PTR length = 0;
-        if (!Send(control, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, i, 0, &length) || length >= sizeof item)
+        if (items[i] != text)
             continue;
-        if (!Send(control, getText, i, reinterpret_cast<LPARAM>(item)) || text != item)
-            continue;
+        const bool combo = ClassOf(control) == "ComboBox";
         Send(control, combo ? CB_SETCURSEL : LB_SETCURSEL, i, 0);
         const WORD code = combo ? CBN_SELCHANGE : LBN_SELCHANGE;
         return PostMessageA(GetParent(control), WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(control));

@@ -32,6 +32,10 @@ bool WaitUntil(const std::function<bool()>& done, DWORD milliseconds, const std:
 // disabled.
 bool Press(HWND button);
 bool PressId(HWND dialog, int id);
+// Whether a check box or radio button is checked.
+bool IsChecked(HWND dialog, int id);
+// The items of a combo box or list box, in order.
+std::vector<std::string> ListItems(HWND dialog, int id);
 // Picks the combo box or list box item with that text, and tells the owner as a user's choice would.
 bool SelectListItem(HWND dialog, int id, const std::string& text);
 // Types a text into an edit control, replacing what it held.
