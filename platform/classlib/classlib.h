@@ -24,5 +24,6 @@
 #include <classlib/menu.h>
 #include <classlib/modulestate.h>
 #include <classlib/propsheet.h>
+#include <classlib/view.h>
 #include <classlib/winapp.h>
 #include <classlib/wnd.h>
