@@ -17,12 +17,8 @@
 #include "pages/calibpg.h"
 #define QVX_NEW_CALIBRATION_PAGE new CCalibrationPage
 #define QVX_NEW_COLORMAN_PAGE new CColorManPage
-#if __has_include("pages/resamplepg.h")
 #include "pages/resamplepg.h"
 #define QVX_NEW_RESAMPLE_PAGE new CResamplePage
-#else
-#define QVX_NEW_RESAMPLE_PAGE new CScanPropertyPage(IDD_PAGE_PENDING)
-#endif
 #if __has_include("pages/progresspg.h")
 #include "pages/progresspg.h"
 #define QVX_NEW_PROGRESS_PAGE new CScanProgressPage

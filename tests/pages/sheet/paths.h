@@ -14,7 +14,7 @@ struct RunChoices
     int wizardMode = 1;
     int uiState = 0;
     int standalone = 1;
-    int scanProcess = 6;
+    int scanProcess = 7; // fax: a destination of its own resolution, asked of no scanner
     int outputColor = 3;
     int imageType = 7;
     int scanImageType = IMAGE_RGB24;

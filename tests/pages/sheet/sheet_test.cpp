@@ -75,7 +75,7 @@ TEST_F(SheetTest, PathsWalkedAndRetraced)
         std::vector<int> walked{ActivePageIndex()};
         for (size_t i = 1; i < c.path.size(); ++i)
         {
-            Press(PSBTN_NEXT);
+            Next();
             walked.push_back(ActivePageIndex());
         }
         EXPECT_EQ(walked, c.path) << c.name;
@@ -95,17 +95,17 @@ TEST_F(SheetTest, PathsWalkedAndRetraced)
 
 TEST_F(SheetTest, NextAfterBackCutsThePathBack)
 {
-    Press(PSBTN_NEXT);
+    Next();
     Shot("crop.bmp");
     for (int i = 0; i < 3; ++i)
-        Press(PSBTN_NEXT); // 0 4 2 5 8
+        Next(); // 0 4 2 5 8
     Press(PSBTN_BACK);
     Shot("resample.bmp");
     Press(PSBTN_BACK); // on 2
     EXPECT_EQ(ActivePageIndex(), PAGE_IMGTYPE);
     m_controller.m_OutputColor = 2; // the indexed page comes in now
-    Press(PSBTN_NEXT);
-    Press(PSBTN_NEXT);
+    Next();
+    Next();
     EXPECT_EQ(ActivePageIndex(), PAGE_INDEXED);
     EXPECT_EQ(History(), (std::vector<int>{0, 4, 2, 5, 3}));
     EXPECT_EQ(m_sheet->GetPageCount(), 5);
@@ -116,26 +116,26 @@ TEST_F(SheetTest, NextToAPageOnThePathStepsBackToIt)
     // The final page with "start over" goes to the welcome page, which is always on the path.
     m_controller.m_UIState = 1;
     for (int i = 0; i < 8; ++i)
-        Press(PSBTN_NEXT);
+        Next();
     ASSERT_EQ(ActivePageIndex(), PAGE_SCANPROGRESS);
     m_controller.m_RemainingSetting = 2;
-    Press(PSBTN_NEXT);
+    Next();
     EXPECT_EQ(ActivePageIndex(), PAGE_WELCOME);
     EXPECT_EQ(m_sheet->m_nCurrentIndex, PAGE_WELCOME);
     // The path behind is cut at the next forward move.
-    Press(PSBTN_NEXT);
+    Next();
     EXPECT_EQ(ActivePageIndex(), PAGE_IMGTYPE);
     EXPECT_EQ(History(), (std::vector<int>{0, 2}));
     EXPECT_EQ(m_sheet->GetPageCount(), 2);
     // The same through the programmatic Next that pages use after a question.
     for (int i = 0; i < 7; ++i)
-        Press(PSBTN_NEXT);
+        Next();
     ASSERT_EQ(ActivePageIndex(), PAGE_SCANPROGRESS);
     m_sheet->GoForward();
     PumpMessages();
     EXPECT_EQ(ActivePageIndex(), PAGE_WELCOME);
     // A cancelled status dialog stops it.
-    Press(PSBTN_NEXT);
+    Next();
     CStatusDialog* status = m_controller.OpenStatusDialog("");
     ASSERT_NE(status, nullptr);
     status->SendMessage(WM_COMMAND, IDCANCEL);
@@ -189,14 +189,14 @@ TEST_F(SheetTest, APageThatRefusesToBeLeftKeepsThePath)
     WalkTo(PAGE_CALIBRATION);
     PageListener listener(m_sheet->GetPage(PAGE_CALIBRATION)->m_hWnd);
     listener.refuseToLeave = TRUE;
-    Press(PSBTN_NEXT);
+    Next();
     EXPECT_EQ(ActivePageIndex(), PAGE_CALIBRATION);
     EXPECT_EQ(History(), (std::vector<int>{0, 4, 2, 5}));
     EXPECT_EQ(m_sheet->m_nButtonMask, 197);
     Press(PSBTN_BACK);
     EXPECT_EQ(ActivePageIndex(), PAGE_CALIBRATION);
     listener.refuseToLeave = FALSE;
-    Press(PSBTN_NEXT);
+    Next();
     EXPECT_EQ(ActivePageIndex(), PAGE_RESAMPLE);
 }
 
@@ -206,13 +206,13 @@ TEST_F(SheetTest, SteppingBackShowsOnlyThePageLandedOn)
     WalkTo(PAGE_SCANPROGRESS);
     PageListener imageType(m_sheet->GetPage(PAGE_IMGTYPE)->m_hWnd);
     m_controller.m_RemainingSetting = 2;
-    Press(PSBTN_NEXT);
+    Next();
     EXPECT_EQ(ActivePageIndex(), PAGE_WELCOME);
     EXPECT_EQ(imageType.activations, 0);
     // The same settings again: from the final page back to the crop page.
     m_controller.m_RemainingSetting = 0;
     WalkTo(PAGE_SCANPROGRESS);
-    Press(PSBTN_NEXT);
+    Next();
     EXPECT_EQ(ActivePageIndex(), PAGE_CROP);
     EXPECT_EQ(History(), (std::vector<int>{0, 4, 2, 5, 8, 13, 14, 11, 15, 17}));
     Press(PSBTN_BACK);
@@ -254,7 +254,7 @@ TEST_F(SheetTest, BusyPageRefusesNextAndClose)
 {
     CScanPropertyPage* welcome = m_sheet->GetPage(PAGE_WELCOME);
     welcome->SetBusy(TRUE);
-    Press(PSBTN_NEXT);
+    Next();
     EXPECT_EQ(ActivePageIndex(), PAGE_WELCOME);
     m_sheet->SendMessage(WM_CLOSE);
     PumpMessages();
@@ -265,7 +265,7 @@ TEST_F(SheetTest, BusyPageRefusesNextAndClose)
     PumpMessages();
     EXPECT_TRUE(::IsWindow(m_sheet->m_hWnd));
     welcome->SetBusy(FALSE);
-    Press(PSBTN_NEXT);
+    Next();
     EXPECT_EQ(ActivePageIndex(), PAGE_CROP);
     EXPECT_EQ(welcome->m_nBusy, 0);
 }

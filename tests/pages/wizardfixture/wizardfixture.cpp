@@ -1,7 +1,9 @@
 // The wizard run of the page suites.
 #include "wizardfixture.h"
 
+#include "core/scanlib.h"
 #include "engine/scanapp.h"
+#include "imaging/hostimaging.h"
 #include "resource.h"
 #include "uilib/numbox/numbox.h"
 
@@ -19,11 +21,11 @@ public:
 };
 CWizardTestApp theApp;
 
-// The controller only keeps its creator; these tests never let it be called (m_pInterface is cleared).
-WScanInterface* UncalledInterface()
+ScanAppInfo* Described(ScanAppInfo& info, ScanLibHostApp& hostApp, int& display)
 {
-    static char placeholder;
-    return reinterpret_cast<WScanInterface*>(&placeholder);
+    hostApp.display = reinterpret_cast<ScanLibDisplay*>(&display);
+    info.hostApp = &hostApp;
+    return &info;
 }
 } // namespace
 
@@ -41,10 +43,11 @@ void WizardTest::SetUpTestSuite()
     WNumbox::RegisterClass(::GetModuleHandleA(nullptr));
 }
 
-WizardTest::WizardTest() : m_controller(UncalledInterface())
+WizardTest::WizardTest()
+    : m_interface(&m_wizard, Described(m_appInfo, m_hostApp, m_display)), m_controller(&m_interface)
 {
-    m_controller.m_pInterface = nullptr;
     m_controller.m_bStandalone = 1;
+    m_controller.m_ScanProcess = SCANPROCESS_FAX;
     // A scanner engine with no scanner chosen: one image at a time.
     m_controller.m_pScanManager = new CScanManager(nullptr);
 }
@@ -91,12 +94,21 @@ void WizardTest::Press(int button)
     ExpectConsistent(button == PSBTN_NEXT ? "after Next" : "after Back");
 }
 
+void WizardTest::Next()
+{
+    if (ActivePageIndex() != PAGE_RESAMPLE)
+        return Press(PSBTN_NEXT);
+    m_sheet->GoForward();
+    PumpMessages();
+    ExpectConsistent("after the scan");
+}
+
 void WizardTest::WalkTo(int pageIndex)
 {
     for (int step = 0; step < PAGE_COUNT && ActivePageIndex() != pageIndex; ++step)
     {
         const int before = ActivePageIndex();
-        Press(PSBTN_NEXT);
+        Next();
         ASSERT_NE(ActivePageIndex(), before) << "Next stays on page " << before;
     }
     ASSERT_EQ(ActivePageIndex(), pageIndex);
@@ -153,4 +165,11 @@ HWND WizardTest::Control(int pageIndex, int id) const
 {
     CScanPropertyPage* page = m_sheet->GetPage(pageIndex);
     return page && page->m_hWnd ? ::GetDlgItem(page->m_hWnd, id) : nullptr;
+}
+
+void WizardTest::UseHostImaging()
+{
+    ScanLibTable table{};
+    FillHostImagingTable(&table);
+    ASSERT_EQ(InitScanLibTable(&table), 1);
 }

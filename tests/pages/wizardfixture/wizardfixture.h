@@ -6,11 +6,31 @@
 
 #include "core/qvxscan.h"
 #include "pages/scnsheet.h"
+#include "qvxscan/wscaninterface.h"
+#include "qvxscan/wscanwizard.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
+
+// The host's side of a run: a standalone application with a printer of 300 dpi; it has no window, so
+// nothing reaches it.
+class CTestScanWizard : public WScanWizard
+{
+public:
+    void OnNewImage(_rimage*) override {}
+    void OnNewFile(CString) override {}
+    void OnWizardExit() override {}
+    void GetFullPathFilename(CString*) override {}
+    int IsStandalone() override { return 1; }
+    void PrinterSetup(CWnd*) override {}
+    void SetPrinter(CString) override {}
+    void SetCopies(int) override {}
+    int GetCopies() override { return 1; }
+    void PrintImage(_rimage*, int, ScanLibHostApp*, HWND) override {}
+    void GetPrinterResolution(int* dotsPerInch) override { *dotsPerInch = 300; }
+};
 
 class WizardTest : public ::testing::Test
 {
@@ -25,7 +45,10 @@ protected:
     void Close();
     // Presses Next or Back (PSBTN_NEXT, PSBTN_BACK) and checks the sheet afterwards.
     void Press(int button);
-    // Presses Next until the page is active; fails when Next stops moving or the page is not reached.
+    // Moves on as Next does. The resolution page's own Next scans: there the sheet moves on as it does after
+    // a finished scan, so that paths can be walked without a scanner.
+    void Next();
+    // Moves on with Next until the page is active; fails when Next stops moving or the page is not reached.
     void WalkTo(int pageIndex);
     int ActivePageIndex() const;
     std::vector<int> History() const;
@@ -41,8 +64,15 @@ protected:
         return static_cast<Page*>(m_sheet->GetPage(index));
     }
     HWND Control(int pageIndex, int id) const;
+    // Gives the wizard the reference host's image library, for tests that hold images.
+    static void UseHostImaging();
 
     AssertionRecorder m_recorder;
+    CTestScanWizard m_wizard;
+    int m_display = 0; // stands for the host's display context, which nothing here draws on
+    ScanLibHostApp m_hostApp{};
+    ScanAppInfo m_appInfo{};
+    WScanInterface m_interface;
     CScanController m_controller;
     CScanSheet* m_sheet = nullptr;
 };
