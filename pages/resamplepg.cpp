@@ -287,7 +287,7 @@ LRESULT CResamplePage::OnWizardNext()
                 return StayAfterCancel();
         }
         // A cancelled rotation or a failed rebuild leaves no image to go on with.
-        if (!SheetRebuildCurrentImage(controller))
+        if (!controller->RebuildCurrentImage())
             return StayAfterCancel();
     }
     return CScanPropertyPage::OnWizardNext();

@@ -38,14 +38,18 @@ BOOL AttachProcess(HINSTANCE instance)
     SetResourceInstance(g_resources);
     // The chain owns the object; AfxTermExtensionModule deletes it.
     new CDynLinkLibrary(g_scanDll);
-    // Page templates hold numeric boxes, so their class must exist before any page is made.
+    // Page templates hold numeric boxes, so their class must exist before any page is made, for the
+    // resource library too: a dialog's controls are made with the instance its template comes from.
     WNumbox::RegisterClass(instance);
+    WNumbox::RegisterClass(g_resources);
     return TRUE;
 }
 
 void DetachProcess()
 {
     WNumbox::UnregisterClass(g_scanDll.hModule);
+    if (g_resources)
+        WNumbox::UnregisterClass(g_resources);
     UtilFreeDrawingObjects();
     AfxTermExtensionModule(g_scanDll);
     if (g_resources && g_resources != g_scanDll.hModule)
