@@ -1,5 +1,6 @@
 // The real sheet window: the wizard's buttons, moves along the path and back, the mended table faults,
 // closing (refused while a page is busy), messages from outside and the modal loop.
+#include "foundation/loadstr.h"
 #include "pages/status/statusdlg.h"
 #include "paths.h"
 #include "qvxscan/messages.h"
@@ -217,6 +218,30 @@ TEST_F(SheetTest, SteppingBackShowsOnlyThePageLandedOn)
     EXPECT_EQ(History(), (std::vector<int>{0, 4, 2, 5, 8, 13, 14, 11, 15, 17}));
     Press(PSBTN_BACK);
     EXPECT_EQ(ActivePageIndex(), PAGE_WELCOME);
+}
+
+// No rule leads to the colour management page; its Next goes back to the page before it.
+TEST_F(SheetTest, ColourManagementPageReturnsToThePreviousPage)
+{
+    WalkTo(PAGE_CALIBRATION);
+    m_sheet->AddPage(m_sheet->GetPage(PAGE_COLORMAN));
+    m_sheet->m_History.AddTail(PAGE_COLORMAN);
+    m_sheet->m_nCurrentIndex = PAGE_COLORMAN;
+    m_sheet->SetButtonsForPage(PAGE_COLORMAN);
+    m_sheet->ShowCurrentPage();
+    PumpMessages();
+    ExpectConsistent("on the colour management page");
+    EXPECT_EQ(m_sheet->m_nButtonMask, 201);
+    char caption[64] = {};
+    ::GetDlgItemTextA(m_sheet->m_hWnd, IDC_WIZ_NEXT, caption, sizeof caption);
+    EXPECT_STREQ(caption, LoadStringTemp(IDS_WIZ_NEXT_RETURN));
+    Shot("colorman.bmp");
+    Press(PSBTN_NEXT);
+    EXPECT_EQ(ActivePageIndex(), PAGE_CALIBRATION);
+    EXPECT_EQ(History(), (std::vector<int>{0, 4, 2, 5, 6}));
+    // The next forward move cuts the page off the path.
+    Next();
+    EXPECT_EQ(History(), (std::vector<int>{0, 4, 2, 5, 8}));
 }
 
 TEST_F(SheetTest, EffectCellsOfOtherPagesAreLeftAlone)
