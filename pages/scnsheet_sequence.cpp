@@ -111,8 +111,7 @@ LRESULT CScanSheet::ShowCurrentPage()
     const int slot = GetArrayIndexOf(m_nCurrentIndex);
     if (!m_hWnd || slot < 0)
         return -1;
-    if (GetActiveIndex() == slot)
-        return -1;
+    // A page that follows itself (the quick page's next scan) is activated again, as any page landed on.
     if (SetActivePage(slot) && GetActiveIndex() == slot)
         return -1;
     // The page shown refused to be left: the path returns to it, without the page just appended.

@@ -244,6 +244,19 @@ TEST_F(SheetTest, ColourManagementPageReturnsToThePreviousPage)
     EXPECT_EQ(History(), (std::vector<int>{0, 4, 2, 5, 8}));
 }
 
+TEST_F(SheetTest, APageThatFollowsItselfIsActivatedAgain)
+{
+    m_controller.m_WizardMode = 0;
+    Next();
+    ASSERT_EQ(ActivePageIndex(), PAGE_QUICK);
+    PageListener quick(m_sheet->GetPage(PAGE_QUICK)->m_hWnd);
+    m_controller.m_bSameSettingsNext = 1;
+    Next();
+    EXPECT_EQ(ActivePageIndex(), PAGE_QUICK);
+    EXPECT_EQ(quick.activations, 1);
+    EXPECT_EQ(History(), (std::vector<int>{0, 1}));
+}
+
 TEST_F(SheetTest, EffectCellsOfOtherPagesAreLeftAlone)
 {
     m_controller.m_ImageType = 7;
