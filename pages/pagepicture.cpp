@@ -1,8 +1,8 @@
-// Page pictures: few-colour bitmaps of the resource library, stretched with halftoning so that they stay
-// readable on any display.
+// Page pictures: few-colour bitmaps of the resource library, drawn with their own palette and stretched
+// with halftoning so that they stay readable on any display.
 #include "pages/pagepicture.h"
 
-#include "foundation/rdlutils.h"
+#include "views/scnimg.h"
 
 namespace
 {
@@ -23,20 +23,11 @@ void DrawPagePicture(CWnd* page, CDC& dc, int frameId, int bitmapId)
     if (!FrameRect(page, frameId, rect))
         return;
     rect.DeflateRect(1, 1);
-    HBITMAP bitmap = static_cast<HBITMAP>(LoadImageA(GetResourceInstance(), MAKEINTRESOURCEA(bitmapId), IMAGE_BITMAP,
-                                                     0, 0, LR_CREATEDIBSECTION));
-    if (!bitmap)
+    CDIBitmap picture;
+    if (!picture.LoadPaletteBitmap(static_cast<UINT>(bitmapId)))
         return;
-    BITMAP info{};
-    GetObjectA(bitmap, sizeof(info), &info);
-    HDC memory = CreateCompatibleDC(dc.GetSafeHdc());
-    HGDIOBJ old = SelectObject(memory, bitmap);
     SetStretchBltMode(dc.GetSafeHdc(), HALFTONE);
-    StretchBlt(dc.GetSafeHdc(), rect.left, rect.top, rect.Width(), rect.Height(), memory, 0, 0, info.bmWidth,
-               info.bmHeight, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteDC(memory);
-    DeleteObject(bitmap);
+    picture.Draw(&dc, rect.left, rect.top, rect.right, rect.bottom);
 }
 
 void InvalidatePagePicture(CWnd* page, int frameId)
