@@ -3,6 +3,7 @@
 #include "core/qvxscan.h"
 #include "foundation/rdlutils.h"
 #include "pages/scnsheet.h"
+#include "pages/welcpg.h"
 #include "qvxscan/scanlib_types.h"
 #include "qvxscan/wscaninterface.h"
 #include "resources/resource.h"
@@ -91,9 +92,11 @@ HWND WScanInterface::LaunchWizard()
         return nullptr;
     }
 
-    // The welcome page fills its scanner tree here (CWelcomePage::FillSourceTree) once it is more than a
-    // bare page; the sheet must have it either way.
-    QVX_ASSERT(sheet->GetPage(PAGE_WELCOME));
+    // The engine has listed the scanners: the welcome page shows them.
+    if (auto* welcome = DYNAMIC_DOWNCAST(CWelcomePage, sheet->GetPage(PAGE_WELCOME)))
+        welcome->FillSourceTree();
+    else
+        QVX_ASSERT(FALSE);
 
     HICON icon = LoadIconA(GetResourceInstance(), MAKEINTRESOURCEA(IDI_WIZARD));
     sheet->SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));

@@ -377,6 +377,42 @@
 #define IDS_RESAMPLE_DEVICE 42740
 #define IDS_RESAMPLE_SCANNER 42741
 #define IDS_RESAMPLE_PIXELS 18021
+// The welcome page: the scanner tree with its set-up button, the saved settings and the quick path.
+#define IDC_WELCOME_PICTURE 30
+#define IDC_WELCOME_SETTINGS 33
+#define IDC_WELCOME_QUICK 60
+#define IDC_WELCOME_TREE 421
+#define IDC_WELCOME_SETUP 422
+#define IDC_WELCOME_TITLE 43000
+#define IDC_WELCOME_INTRO 43001
+#define IDC_WELCOME_TREE_LABEL 43002
+#define IDC_WELCOME_SETTINGS_LABEL 43003
+#define IDB_WELCOME_PICTURE 17732
+// Five 16-pixel images: a scanner, the protocol folder, then the scanner kinds.
+#define IDB_SCANNER_TREE 27523
+// The final page, its save-setting dialog and the texts of the delivery.
+#define IDC_FINAL_PICTURE 30
+#define IDC_FINAL_MESSAGE 147
+#define IDC_FINAL_SAVE 179
+#define IDC_FINAL_SUMMARY_FRAME 235
+#define IDC_FINAL_SUMMARY 425
+#define IDC_FINAL_TITLE 43010
+#define IDB_FINAL_PICTURE 17733
+#define IDD_SAVE_SETTING 17700
+#define IDC_SAVE_NAME 180
+#define IDC_SAVE_NAME_LABEL 43011
+#define IDS_SETTING_NAME_RESERVED 17860
+#define IDS_FINAL_NO_IMAGE 17907
+#define IDS_FINAL_READY 17908
+#define IDS_DELIVERING 17956
+#define IDS_DELIVER_REMAINING 18005
+// The preview-scan page.
+#define IDD_PAGE_PRESCAN 17675
+#define IDC_PRESCAN_YES 39
+#define IDC_PRESCAN_NO 40
+#define IDC_PRESCAN_TITLE 43020
+#define IDC_PRESCAN_TEXT 43021
+// (end of welcome and final pages)
 // (end of pages)
 
 

@@ -33,6 +33,25 @@ protected:
         m_controller.SetOutputColor(c.outputColor);
         m_controller.m_ImageType = c.imageType;
         m_controller.m_ScanImageType = c.scanImageType;
+        // In a cycle the final page derives the output resolution again; without a scanner only the
+        // custom resolution is there to take.
+        m_controller.m_ResolutionPreference = 1;
+    }
+
+    // Next as the sheet takes it. The welcome and final pages do work of their own on Next (the scanner's
+    // dialog, the delivery and the finish question), which their own suite tests: here the sheet's
+    // forward move, which those pages end with, leaves them.
+    void Next()
+    {
+        const int page = ActivePageIndex();
+        if (page != PAGE_WELCOME && page != PAGE_SCANPROGRESS)
+        {
+            Press(PSBTN_NEXT);
+            return;
+        }
+        m_sheet->GoForward();
+        PumpMessages();
+        ExpectConsistent("after the sheet's forward move");
     }
 
     BOOL ButtonShown(int id)
@@ -128,12 +147,11 @@ TEST_F(SheetTest, NextToAPageOnThePathStepsBackToIt)
     EXPECT_EQ(ActivePageIndex(), PAGE_IMGTYPE);
     EXPECT_EQ(History(), (std::vector<int>{0, 2}));
     EXPECT_EQ(m_sheet->GetPageCount(), 2);
-    // The same through the programmatic Next that pages use after a question.
+    // Round again, to the welcome page once more.
     for (int i = 0; i < 7; ++i)
         Next();
     ASSERT_EQ(ActivePageIndex(), PAGE_SCANPROGRESS);
-    m_sheet->GoForward();
-    PumpMessages();
+    Next();
     EXPECT_EQ(ActivePageIndex(), PAGE_WELCOME);
     // A cancelled status dialog stops it.
     Next();

@@ -41,6 +41,10 @@ void WizardTest::SetUpTestSuite()
     AfxSetResourceHandle(LoadTestResources());
     // Page templates hold numeric boxes; the library registers their class when it loads.
     WNumbox::RegisterClass(::GetModuleHandleA(nullptr));
+    // The reference host's table: the final page's summary asks it about colour management.
+    static ScanLibTable table{};
+    FillHostImagingTable(&table);
+    InitScanLibTable(&table);
 }
 
 WizardTest::WizardTest()
