@@ -38,22 +38,6 @@ protected:
         m_controller.m_ResolutionPreference = 1;
     }
 
-    // Next as the sheet takes it. The welcome and final pages do work of their own on Next (the scanner's
-    // dialog, the delivery and the finish question), which their own suite tests: here the sheet's
-    // forward move, which those pages end with, leaves them.
-    void Next()
-    {
-        const int page = ActivePageIndex();
-        if (page != PAGE_WELCOME && page != PAGE_SCANPROGRESS)
-        {
-            Press(PSBTN_NEXT);
-            return;
-        }
-        m_sheet->GoForward();
-        PumpMessages();
-        ExpectConsistent("after the sheet's forward move");
-    }
-
     BOOL ButtonShown(int id)
     {
         HWND button = ::GetDlgItem(m_sheet->m_hWnd, id);
@@ -310,7 +294,7 @@ TEST_F(SheetTest, BusyPageRefusesNextAndClose)
 {
     CScanPropertyPage* welcome = m_sheet->GetPage(PAGE_WELCOME);
     welcome->SetBusy(TRUE);
-    Next();
+    Press(PSBTN_NEXT);
     EXPECT_EQ(ActivePageIndex(), PAGE_WELCOME);
     m_sheet->SendMessage(WM_CLOSE);
     PumpMessages();
@@ -321,7 +305,7 @@ TEST_F(SheetTest, BusyPageRefusesNextAndClose)
     PumpMessages();
     EXPECT_TRUE(::IsWindow(m_sheet->m_hWnd));
     welcome->SetBusy(FALSE);
-    Next();
+    Press(PSBTN_NEXT);
     EXPECT_EQ(ActivePageIndex(), PAGE_CROP);
     EXPECT_EQ(welcome->m_nBusy, 0);
 }

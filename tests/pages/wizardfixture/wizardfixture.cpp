@@ -100,11 +100,15 @@ void WizardTest::Press(int button)
 
 void WizardTest::Next()
 {
-    if (ActivePageIndex() != PAGE_RESAMPLE)
+    // The welcome page (the scanner's own dialog), the resolution page (the scan) and the final page (the
+    // delivery and the finish question) do work of their own on Next, which their own suites test: here
+    // the sheet's forward move, which those pages end with, leaves them.
+    const int page = ActivePageIndex();
+    if (page != PAGE_WELCOME && page != PAGE_RESAMPLE && page != PAGE_SCANPROGRESS)
         return Press(PSBTN_NEXT);
     m_sheet->GoForward();
     PumpMessages();
-    ExpectConsistent("after the scan");
+    ExpectConsistent("after the sheet's forward move");
 }
 
 void WizardTest::WalkTo(int pageIndex)
