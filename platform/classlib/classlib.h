@@ -11,6 +11,7 @@
 #include <classlib/cobject.h>
 #include <classlib/collections.h>
 #include <classlib/commonctrls.h>
+#include <classlib/ctrlbar.h>
 #include <classlib/controls.h>
 #include <classlib/cstring.h>
 #include <classlib/datetime.h>
