@@ -17,9 +17,8 @@
 #include "pages/calibpg.h"
 #define QVX_NEW_CALIBRATION_PAGE new CCalibrationPage
 #define QVX_NEW_COLORMAN_PAGE new CColorManPage
-// The resolution page (pages/resamplepg.h, CResamplePage) scans on Next, which needs the frame the crop
-// page chooses on the preview: until that page is there the bare page keeps the path walkable.
-#define QVX_NEW_RESAMPLE_PAGE new CScanPropertyPage(IDD_PAGE_PENDING)
+#include "pages/resamplepg.h"
+#define QVX_NEW_RESAMPLE_PAGE new CResamplePage
 #if __has_include("pages/progresspg.h")
 #include "pages/progresspg.h"
 #define QVX_NEW_PROGRESS_PAGE new CScanProgressPage

@@ -82,9 +82,6 @@ protected:
     void OpenPage()
     {
         Open();
-        // The page the sheet will put on the path (the sheet stands a bare page there for now).
-        delete m_sheet->m_pResamplePage;
-        m_sheet->m_pResamplePage = new CResamplePage;
         WalkTo(PAGE_RESAMPLE);
         m_page = m_sheet->GetPage(PAGE_RESAMPLE)->m_hWnd;
     }
