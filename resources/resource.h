@@ -120,6 +120,10 @@
 // ---------------------------------------------------------------------------------------------------
 // The status text of a host operation once the user has cancelled it.
 #define IDS_HOST_CANCELLED 17859
+// The deskew axis's cursors: over the first arm, the second arm and the centre.
+#define IDC_AXIS_FIRST_ARM 439
+#define IDC_AXIS_SECOND_ARM 440
+#define IDC_AXIS_CENTRE 444
 // (end of views)
 
 
