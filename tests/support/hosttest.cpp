@@ -246,21 +246,33 @@ HWND HostTest::WaitForSheet(DWORD milliseconds)
     return sheet;
 }
 
-HWND HostTest::WaitForDialog(const std::string& text, DWORD milliseconds)
+HWND HostTest::WaitForDialogWhere(const std::function<bool(HWND)>& wanted, const std::string& what, DWORD milliseconds)
 {
     auto find = [&]() -> HWND {
         for (HWND window : TopWindowsOf(m_host->Id()))
         {
-            if (IsDialogWindow(window) && !IsSheet(window) && !IsExpected(window) && ChildWithText(window, text))
+            if (IsDialogWindow(window) && !IsSheet(window) && !IsExpected(window) && wanted(window))
                 return window;
         }
         return nullptr;
     };
     HWND dialog = WaitForWindow(find, milliseconds, [this] { CatchStrayDialogs(); });
-    EXPECT_TRUE(dialog) << "no dialog showed \"" << text << "\"; the host shows:\n" << DescribeWindows();
+    EXPECT_TRUE(dialog) << "no dialog showed " << what << "; the host shows:\n" << DescribeWindows();
     if (dialog)
         m_expected.push_back(dialog);
     return dialog;
+}
+
+HWND HostTest::WaitForDialog(const std::string& text, DWORD milliseconds)
+{
+    return WaitForDialogWhere([&](HWND window) { return ChildWithText(window, text) != nullptr; }, "\"" + text + "\"",
+                              milliseconds);
+}
+
+HWND HostTest::WaitForDialogWithControl(int id, DWORD milliseconds)
+{
+    return WaitForDialogWhere([&](HWND window) { return VisibleChild(window, id) != nullptr; },
+                              "control " + std::to_string(id), milliseconds);
 }
 
 HWND HostTest::ScannerDialog()
@@ -307,10 +319,15 @@ void HostTest::WaitFor(const std::function<bool()>& condition, const char* what,
     EXPECT_TRUE(done) << "waited in vain for " << what;
 }
 
-HWND HostTest::NextPage(HWND sheet)
+HWND HostTest::NextPage(HWND sheet, const std::function<void(HWND scanner)>& scan)
 {
     HWND page = CurrentPage(sheet);
     Click(sheet, kNextButton);
+    return PageAfter(sheet, page, scan);
+}
+
+HWND HostTest::PageAfter(HWND sheet, HWND page, const std::function<void(HWND scanner)>& scan)
+{
     HWND now = nullptr;
     auto moved = [&] {
         now = IsWindow(sheet) ? CurrentPage(sheet) : nullptr;
@@ -320,7 +337,10 @@ HWND HostTest::NextPage(HWND sheet)
     if (HWND scanner = ScannerDialog())
     {
         m_expected.push_back(scanner);
-        Click(scanner, kScannerScanButton);
+        if (scan)
+            scan(scanner);
+        else
+            Click(scanner, kScannerScanButton);
         // The scan itself takes a while.
         WaitFor([&] { return moved() && !ScannerDialog(); }, "the page after the scan", 120000);
     }

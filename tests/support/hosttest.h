@@ -16,6 +16,7 @@ namespace qvxtest
 // The virtual scanner's own dialog: its caption, and its button that starts the scan.
 inline constexpr char kScannerCaption[] = "Virtual Scanner";
 inline constexpr int kScannerScanButton = IDOK;
+inline constexpr int kScannerFeederButton = 1003;
 // Control ids of the property sheet's wizard buttons and of the sheet's own close button.
 inline constexpr int kBackButton = 12323;
 inline constexpr int kNextButton = 12324;
@@ -44,6 +45,8 @@ protected:
     HWND WaitForSheet(DWORD milliseconds = 30000);
     // Waits for a dialog (not the sheet) showing `text`, and takes it as expected.
     HWND WaitForDialog(const std::string& text, DWORD milliseconds = 30000);
+    // Waits for a dialog (not the sheet) that has a control of that id, and takes it as expected.
+    HWND WaitForDialogWithControl(int id, DWORD milliseconds = 30000);
     // Waits for the virtual scanner's own dialog.
     HWND WaitForScannerDialog(DWORD milliseconds = 30000);
     // The scanner's own dialog when it shows, else null.
@@ -54,9 +57,12 @@ protected:
     HWND WaitForPageChange(HWND sheet, HWND page, DWORD milliseconds = 30000);
     // Waits for `condition`, failing the test on timeout; dialogs that nobody waits for are caught meanwhile.
     void WaitFor(const std::function<bool()>& condition, const char* what, DWORD milliseconds = 30000);
-    // Presses Next and waits for the next page; the scanner's own dialog, when it comes, is answered with
-    // Scan. Null when the sheet closed or nothing happened; Next that brings a question is for the test.
-    HWND NextPage(HWND sheet);
+    // Presses Next and waits for the next page; the scanner's own dialog, when it comes, is answered by
+    // `scan` (by default its Scan button). Null when the sheet closed; Next that brings a question is for
+    // the test.
+    HWND NextPage(HWND sheet, const std::function<void(HWND scanner)>& scan = {});
+    // Waits for the page after `page`, answering the scanner's own dialog when the wizard opens it itself.
+    HWND PageAfter(HWND sheet, HWND page, const std::function<void(HWND scanner)>& scan = {});
     // Closes the wizard with its close button, answering Yes to the close question.
     void CloseWizard(HWND sheet);
 
@@ -78,6 +84,7 @@ private:
     // Fails the test for every visible dialog of the host that no one waits for, and closes it.
     void CatchStrayDialogs();
     bool IsExpected(HWND window) const;
+    HWND WaitForDialogWhere(const std::function<bool(HWND)>& wanted, const std::string& what, DWORD milliseconds);
     void CheckEndedHost();
     // Wine's own overrides of one program, by its file name: the libraries it must not load.
     std::string ProgramWithout(const std::vector<std::string>& disabled);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 
 namespace qvxtest
 {
@@ -58,10 +59,11 @@ std::string Letters(const std::string& text)
     return plain;
 }
 
+// Texts cross the process boundary as Unicode: Wine hands an ANSI caller the wide text of a Unicode control.
 bool Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR* result = nullptr)
 {
     DWORD_PTR answer = 0;
-    bool sent = SendMessageTimeoutA(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kSendMilliseconds, &answer);
+    bool sent = SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kSendMilliseconds, &answer);
     if (result)
         *result = answer;
     return sent;
@@ -195,11 +197,13 @@ std::vector<std::string> ListItems(HWND dialog, int id)
         return items;
     for (DWORD_PTR i = 0; i < count; ++i)
     {
-        char item[512] = {};
+        wchar_t item[512] = {};
         DWORD_PTR length = 0;
-        if (Send(control, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, i, 0, &length) && length < sizeof item)
+        if (Send(control, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, i, 0, &length) && length < std::size(item))
             Send(control, combo ? CB_GETLBTEXT : LB_GETTEXT, i, reinterpret_cast<LPARAM>(item));
-        items.push_back(item);
+        char text[1024] = {};
+        WideCharToMultiByte(CP_ACP, 0, item, -1, text, sizeof text, nullptr, nullptr);
+        items.push_back(text);
     }
     return items;
 }
@@ -227,8 +231,10 @@ bool TypeText(HWND dialog, int id, const std::string& text)
     HWND control = VisibleChild(dialog, id);
     if (!control || !IsWindowEnabled(control))
         return false;
+    wchar_t wide[1024] = {};
+    MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide, static_cast<int>(std::size(wide)));
     // A single-line edit tells its owner of the change itself.
-    return Send(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    return Send(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide));
 }
 
 bool SaveWindowPicture(HWND window, const std::string& path)
