@@ -77,6 +77,11 @@ void HostProcess::Kill()
     WaitForExit(10000);
 }
 
+bool HostProcess::WaitUntilIdle(DWORD milliseconds) const
+{
+    return Running() && WaitForInputIdle(m_process, milliseconds) == 0;
+}
+
 std::vector<std::string> HostProcess::Output() const
 {
     std::lock_guard lock(m_mutex);

@@ -37,6 +37,8 @@ public:
     // Set when the host ended by an exception that it did not handle.
     bool Crashed() const { return m_crashed; }
     void Kill();
+    // Waits until the host waits for input with nothing left in its queue; false on timeout.
+    bool WaitUntilIdle(DWORD milliseconds) const;
 
     // Every debugger-output line so far, in order.
     std::vector<std::string> Output() const;

@@ -296,6 +296,8 @@ HWND HostTest::WaitForScannerDialog(DWORD milliseconds)
 
 void HostTest::Click(HWND window, int id)
 {
+    // A page still at work refuses Next without a word: press only once the host waits for input.
+    m_host->WaitUntilIdle(10000);
     // A button that is disabled just now may be enabled once the window has done its work.
     bool pressed = WaitUntil([&] { return PressId(window, id); }, 5000);
     EXPECT_TRUE(pressed) << "button " << id << " of \"" << WindowText(window) << "\" cannot be pressed";

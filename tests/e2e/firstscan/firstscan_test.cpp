@@ -189,6 +189,7 @@ TEST_F(FirstScanTest, EachAnswerOfTheFinishQuestionLeadsOn)
     ASSERT_TRUE(final);
 
     // The same settings: the scanner's own dialog at once, and back on the final page.
+    SCOPED_TRACE("same settings");
     DeliverAndAnswer(sheet, IDC_FINISH_FIRST);
     HWND scanner = WaitForScannerDialog();
     ASSERT_TRUE(scanner);
@@ -198,6 +199,7 @@ TEST_F(FirstScanTest, EachAnswerOfTheFinishQuestionLeadsOn)
     EXPECT_EQ(Traces("OnNewFile").size(), 1u);
 
     // Changing the settings: the scanner's dialog, then the pages again from the image type page.
+    SCOPED_TRACE("changed settings");
     DeliverAndAnswer(sheet, IDC_FINISH_REVISIT);
     HWND page = PageAfter(sheet, CurrentPage(sheet));
     ASSERT_TRUE(page);
@@ -206,6 +208,7 @@ TEST_F(FirstScanTest, EachAnswerOfTheFinishQuestionLeadsOn)
     EXPECT_EQ(Traces("OnNewFile").size(), 2u);
 
     // Starting over: the welcome page.
+    SCOPED_TRACE("start over");
     DeliverAndAnswer(sheet, IDC_FINISH_START_OVER);
     page = PageAfter(sheet, CurrentPage(sheet));
     ASSERT_TRUE(page);
