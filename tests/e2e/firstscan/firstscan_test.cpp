@@ -15,8 +15,6 @@ namespace
 constexpr int kScanDpi = 100;
 constexpr int kBedWidth = 850;   // 8.5 inches
 constexpr int kBedHeight = 1170; // 11.7 inches
-// The first destination, an archive file, keeps 300 dots per inch: the wizard resamples the scan to it.
-constexpr int kArchiveDpi = 300;
 // Host image types of the output colours chosen on the destination page.
 constexpr int kGreyType = 5;
 constexpr int kGreyColour = 1;
@@ -51,7 +49,8 @@ protected:
     }
 
     // From the current page to the final page with Next: the scanner's own dialog scans at its default,
-    // the destination page gets `colour`. Saves a picture of every page passed under `shots`.
+    // the destination page gets `colour` and the resolution page the scanner's resolution. Saves a picture of every
+    // page passed under `shots`.
     HWND WalkToFinalPage(HWND sheet, int colour, const std::string& shots)
     {
         HWND page = CurrentPage(sheet);
@@ -62,6 +61,9 @@ protected:
                 return page;
             if (VisibleChild(page, IDC_CALIB_DESTINATION) && colour >= 0)
                 Click(page, IDC_CALIB_COLOR_FIRST + colour);
+            // The file keeps the scanner's resolution.
+            if (VisibleChild(page, IDC_RESAMPLE_SCANNER))
+                Click(page, IDC_RESAMPLE_SCANNER);
             HWND next = NextPage(sheet);
             if (next == page)
                 break;
@@ -172,7 +174,7 @@ TEST_F(FirstScanTest, ScansToTheFileInEachMode)
             ASSERT_EQ(told.size(), 1u);
             EXPECT_EQ(lstrcmpiA(told[0].c_str(), HostedPath().c_str()), 0) << told[0];
         }
-        ExpectBedPicture(OutputFolder() + files[0], kGreyType, kArchiveDpi);
+        ExpectBedPicture(OutputFolder() + files[0], kGreyType, kScanDpi);
         CloseHost();
         DeleteFileA((OutputFolder() + files[0]).c_str());
     }
