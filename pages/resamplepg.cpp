@@ -7,7 +7,6 @@
 #include "engine/scanapp.h"
 #include "foundation/loadstr.h"
 #include "foundation/units.h"
-#include "pages/controllercalls.h"
 #include "pages/expert.h"
 #include "pages/scnsheet.h"
 #include "uilib/numbox/numbox.h"
@@ -246,7 +245,7 @@ void CResamplePage::PrepareForNewScan()
 BOOL CResamplePage::ScanAgain()
 {
     CScanController* controller = CScanController::Get();
-    if (SheetHasMultipleImages(controller) && !controller->m_UIState)
+    if (controller->HasMultipleImages() && !controller->m_UIState)
         return controller->RescanFrame() && !controller->m_bCancel;
     controller->m_ScanMode = SCANMODE_FINAL;
     return controller->AcquireFinal(nullptr) && !controller->m_bCancel;
@@ -279,7 +278,7 @@ LRESULT CResamplePage::OnWizardNext()
         {
             if (controller->m_bScanDone)
                 PrepareForNewScan();
-            const BOOL feederSheet = SheetHasMultipleImages(controller) && !controller->m_UIState;
+            const BOOL feederSheet = controller->HasMultipleImages() && !controller->m_UIState;
             // Only the scanner's own dialog scans for it, and a cancelled status dialog stops here.
             if (!feederSheet && (controller->m_UIState || controller->IsCancelled()))
                 return -1;

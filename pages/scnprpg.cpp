@@ -5,7 +5,6 @@
 #include "foundation/helputl.h"
 #include "foundation/osversion.h"
 #include "foundation/rdlutils.h"
-#include "pages/controllercalls.h"
 #include "pages/scnsheet.h"
 #include "resource.h"
 

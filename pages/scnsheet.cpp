@@ -4,7 +4,6 @@
 #include "core/qvxscan.h"
 #include "foundation/loadstr.h"
 #include "foundation/osversion.h"
-#include "pages/controllercalls.h"
 #include "resource.h"
 
 #include <array>
@@ -162,7 +161,7 @@ int CScanSheet::GetRemainingScanCount() const
     if (!controller)
         return 0;
     const int count = ExpertCount(controller);
-    if (!(controller->m_UIState || SheetHasMultipleImages(controller)) || count <= 1 ||
+    if (!(controller->m_UIState || controller->HasMultipleImages()) || count <= 1 ||
         controller->m_CurrentExpert > count)
         return 0;
     return count - controller->m_CurrentExpert;
@@ -186,7 +185,7 @@ WizardRunState CScanSheet::GetRunState() const
     state.remainingSetting = controller->m_RemainingSetting;
     state.sameSettingsNext = controller->m_bSameSettingsNext;
     state.currentExpert = controller->m_CurrentExpert;
-    state.hasMultipleImages = SheetHasMultipleImages(controller);
+    state.hasMultipleImages = controller->HasMultipleImages();
     state.remainingScans = GetRemainingScanCount();
     state.scanDone = controller->m_bScanDone;
     state.newShell = IsNewShell();
