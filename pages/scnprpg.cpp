@@ -5,27 +5,18 @@
 #include "foundation/helputl.h"
 #include "foundation/osversion.h"
 #include "foundation/rdlutils.h"
+#include "pages/filtman.h"
 #include "pages/scnsheet.h"
 #include "resource.h"
 
 #include <cstdlib>
-
-#if __has_include("pages/filtman.h")
-#include "pages/filtman.h"
-#define QVX_HAVE_FILTER_MANAGER 1
-#endif
 
 namespace
 {
 // Without the newer shell the Save-As dialog stands in for the file pages; FALSE when the user cancels it.
 BOOL ChooseFileWithoutShell(CScanController* controller)
 {
-#ifdef QVX_HAVE_FILTER_MANAGER
     return controller->m_pFilterManager && controller->m_pFilterManager->DoSaveAsDialog();
-#else
-    (void)controller;
-    return FALSE;
-#endif
 }
 } // namespace
 

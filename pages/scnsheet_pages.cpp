@@ -1,44 +1,28 @@
-// The sheet's 18 page objects. A page whose header is not there yet is stood in for by a bare page with the
-// pending template, so that the path can still be walked.
-#include "pages/placeholders/laterpages.h"
-#include "pages/scnsheet.h"
-#include "resource.h"
-
-#if __has_include("pages/welcpg.h")
-#include "pages/welcpg.h"
-#define QVX_NEW_WELCOME_PAGE new CWelcomePage
-#else
-#define QVX_NEW_WELCOME_PAGE new CScanPropertyPage(IDD_PAGE_PENDING)
-#endif
+// The sheet's 18 page objects. The pages that later work fills in are bare pages with their own templates
+// (pages/placeholders/laterpages.h), so that the whole path can be walked.
+#include "pages/calibpg.h"
 #include "pages/imgtypepg.h"
 #include "pages/indexedpg.h"
-#define QVX_NEW_IMGTYPE_PAGE new CImgTypePage
-#define QVX_NEW_INDEXED_PAGE new CIndexedPage
-#include "pages/calibpg.h"
-#define QVX_NEW_CALIBRATION_PAGE new CCalibrationPage
-#define QVX_NEW_COLORMAN_PAGE new CColorManPage
-#include "pages/resamplepg.h"
-#define QVX_NEW_RESAMPLE_PAGE new CResamplePage
-#if __has_include("pages/progresspg.h")
+#include "pages/placeholders/laterpages.h"
 #include "pages/progresspg.h"
-#define QVX_NEW_PROGRESS_PAGE new CScanProgressPage
-#else
-#define QVX_NEW_PROGRESS_PAGE new CScanPropertyPage(IDD_PAGE_PENDING)
-#endif
+#include "pages/resamplepg.h"
+#include "pages/scnsheet.h"
+#include "pages/welcpg.h"
+#include "resource.h"
 
 BOOL CScanSheet::CreatePages()
 {
     // In the order of the fields; a page that cannot be made leaves the rest unmade.
     try
     {
-        m_pWelcomePage = QVX_NEW_WELCOME_PAGE;
+        m_pWelcomePage = new CWelcomePage;
         m_pQuickPage = new CQuickPage;
-        m_pImgTypePage = QVX_NEW_IMGTYPE_PAGE;
-        m_pIndexedPage = QVX_NEW_INDEXED_PAGE;
-        m_pCalibrationPage = QVX_NEW_CALIBRATION_PAGE;
-        m_pColorManPage = QVX_NEW_COLORMAN_PAGE;
+        m_pImgTypePage = new CImgTypePage;
+        m_pIndexedPage = new CIndexedPage;
+        m_pCalibrationPage = new CCalibrationPage;
+        m_pColorManPage = new CColorManPage;
         m_pPrintPage = new CPrintPage;
-        m_pResamplePage = QVX_NEW_RESAMPLE_PAGE;
+        m_pResamplePage = new CResamplePage;
         m_pCropPage = new CCropPage;
         m_pBrightPage = new CBrightPage(this);
         m_pBkgndPage = new CBkgndRemovalPage(this);
@@ -48,7 +32,7 @@ BOOL CScanSheet::CreatePages()
         m_pMoirePage = new CMoirePage(this);
         m_pRawPage = new CRawPage;
         m_pFileSavePage = new CFileSavePage;
-        m_pScanProgressPage = QVX_NEW_PROGRESS_PAGE;
+        m_pScanProgressPage = new CScanProgressPage;
     }
     catch (...)
     {

@@ -5,6 +5,7 @@
 #include "foundation/helputl.h"
 #include "foundation/loadstr.h"
 #include "foundation/rdlutils.h"
+#include "pages/questions/questions.h"
 #include "pages/scnsheet.h"
 #include "qvxscan/messages.h"
 #include "qvxscan/wscaninterface.h"
@@ -12,11 +13,6 @@
 
 #include <cstdlib>
 #include <cstring>
-
-#if __has_include("pages/questions/questions.h")
-#include "pages/questions/questions.h"
-#define QVX_HAVE_QUESTIONS 1
-#endif
 
 namespace
 {
@@ -30,13 +26,8 @@ constexpr int kWelcomeSetupButton = 422;
 // The close question; Yes closes the wizard.
 BOOL AskCloseWizard(CWnd* parent)
 {
-#ifdef QVX_HAVE_QUESTIONS
     CQuestionYesNo question(LoadStringTemp(IDS_ASK_CLOSE_WIZARD), parent);
     return question.DoModal() == IDYES;
-#else
-    return parent->MessageBox(LoadStringTemp(IDS_ASK_CLOSE_WIZARD), LoadStringTemp(IDS_WIZARD_CAPTION),
-                              MB_YESNO | MB_ICONQUESTION) == IDYES;
-#endif
 }
 
 // The two host message ids, read once the host's table is there (they are needed from the sheet's creation

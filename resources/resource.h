@@ -168,8 +168,6 @@
 // The placeholder pages' line of text (sheet range 42700-42899).
 #define IDC_PLACEHOLDER_TITLE 42700
 #define IDC_PLACEHOLDER_TEXT 42701
-// The page that stands in for a page of the wizard whose own is not built yet.
-#define IDD_PAGE_PENDING 42702
 // (end of sheet)
 // The automatic crop could not find the document.
 #define IDS_AUTOCROP_FAILED 17955

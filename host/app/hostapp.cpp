@@ -67,7 +67,7 @@ BOOL CHalvoScanApp::InitInstance()
     m_window->ShowWindow(m_nCmdShow);
     m_window->UpdateWindow();
     // Hosted, the host behaves as another application that was asked to scan: the wizard starts at once.
-    if (options.hosted)
+    if (options.hosted || options.scanAtStart)
         m_window->PostMessage(WM_COMMAND, ID_HOST_SCAN);
     return TRUE;
 }

@@ -52,6 +52,10 @@ HostOptions ParseHostOptions(const char* commandLine)
         {
             options.modeless = true;
         }
+        else if (words[i] == "--scan")
+        {
+            options.scanAtStart = true;
+        }
         else
         {
             options.valid = false;

@@ -10,20 +10,22 @@ TEST(HostOptions, ReadsTheModeAndTheHostedPath)
         const char* line;
         bool hosted;
         bool modeless;
+        bool scan;
         const char* path;
         bool valid;
     };
     const Case cases[] = {
-        {"", false, false, "", true},
-        {nullptr, false, false, "", true},
-        {"--hosted C:\\out\\scan.zpm", true, false, "C:\\out\\scan.zpm", true},
-        {"--hosted \"C:\\My Scans\\page one.bmp\"", true, false, "C:\\My Scans\\page one.bmp", true},
-        {"  --hosted   C:\\a.jpg  ", true, false, "C:\\a.jpg", true},
-        {"--hosted C:\\a.bmp --modeless", true, true, "C:\\a.bmp", true},
-        {"--modeless --hosted C:\\a.bmp", true, true, "C:\\a.bmp", true},
-        {"--modeless", false, true, "", false}, // only a hosted run can be told to pass no owner
-        {"--hosted", false, false, "", false},  // the path is missing
-        {"--standalone", false, false, "", false},
+        {"", false, false, false, "", true},
+        {nullptr, false, false, false, "", true},
+        {"--hosted C:\\out\\scan.zpm", true, false, false, "C:\\out\\scan.zpm", true},
+        {"--hosted \"C:\\My Scans\\page one.bmp\"", true, false, false, "C:\\My Scans\\page one.bmp", true},
+        {"  --hosted   C:\\a.jpg  ", true, false, false, "C:\\a.jpg", true},
+        {"--hosted C:\\a.bmp --modeless", true, true, false, "C:\\a.bmp", true},
+        {"--modeless --hosted C:\\a.bmp", true, true, false, "C:\\a.bmp", true},
+        {"--modeless", false, true, false, "", false}, // only a hosted run can be told to pass no owner
+        {"--hosted", false, false, false, "", false},  // the path is missing
+        {"--standalone", false, false, false, "", false},
+        {"--scan", false, false, true, "", true}, // standalone, with the wizard opened at start
     };
     for (const Case& c : cases)
     {
@@ -31,6 +33,7 @@ TEST(HostOptions, ReadsTheModeAndTheHostedPath)
         SCOPED_TRACE(c.line ? c.line : "(null)");
         EXPECT_EQ(options.hosted, c.hosted);
         EXPECT_EQ(options.modeless, c.modeless);
+        EXPECT_EQ(options.scanAtStart, c.scan);
         EXPECT_EQ(options.outputPath, c.path);
         EXPECT_EQ(options.valid, c.valid);
     }
