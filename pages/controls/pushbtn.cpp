@@ -20,11 +20,7 @@ END_MESSAGE_MAP()
 
 CPushButton::CPushButton(CWnd* pTarget, int bitmapId) : m_bPressed(0), m_pTarget(pTarget), m_nBitmapId(bitmapId) {}
 
-CPushButton::~CPushButton()
-{
-    if (m_hWnd != nullptr)
-        DeleteFaces();
-}
+CPushButton::~CPushButton() = default;
 
 int CPushButton::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
@@ -36,19 +32,18 @@ int CPushButton::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CPushButton::LoadFaces()
 {
-    if (m_nBitmapId == 0 || m_hImage != nullptr)
+    if (m_nBitmapId == 0 || m_Faces.GetSafeHandle() != nullptr)
         return;
-    m_hImage = ::LoadBitmapA(GetResourceInstance(), MAKEINTRESOURCEA(m_nBitmapId));
-    SendMessage(BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(m_hImage));
+    m_Faces.Attach(::LoadBitmapA(GetResourceInstance(), MAKEINTRESOURCEA(m_nBitmapId)));
+    SendMessage(BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(m_Faces.GetSafeHandle()));
 }
 
 void CPushButton::DeleteFaces()
 {
-    if (m_hImage == nullptr)
+    if (m_Faces.GetSafeHandle() == nullptr)
         return;
     SendMessage(BM_SETIMAGE, IMAGE_BITMAP, 0);
-    ::DeleteObject(m_hImage);
-    m_hImage = nullptr;
+    m_Faces.DeleteObject();
 }
 
 BOOL CPushButton::DestroyWindow()
@@ -67,16 +62,17 @@ void CPushButton::OnDestroy()
 void CPushButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
     LoadFaces();
-    if (m_hImage == nullptr)
+    if (m_Faces.GetSafeHandle() == nullptr)
         return;
-    HDC dc = lpDrawItemStruct->hDC;
-    HDC memory = ::CreateCompatibleDC(dc);
-    HGDIOBJ old = ::SelectObject(memory, m_hImage);
+    CDC* dc = CDC::FromHandle(lpDrawItemStruct->hDC);
+    CDC memory;
+    if (!memory.CreateCompatibleDC(dc))
+        return;
+    CBitmap* old = memory.SelectObject(&m_Faces);
     const RECT& rect = lpDrawItemStruct->rcItem;
-    ::StretchBlt(dc, rect.left, rect.top, rect.right - rect.left, std::abs(rect.bottom - rect.top), memory,
-                 m_bPressed ? 0 : kFace, 0, kFace, kFace, SRCCOPY);
-    ::SelectObject(memory, old);
-    ::DeleteDC(memory);
+    dc->StretchBlt(rect.left, rect.top, rect.right - rect.left, std::abs(rect.bottom - rect.top), &memory,
+                   m_bPressed ? 0 : kFace, 0, kFace, kFace, SRCCOPY);
+    memory.SelectObject(old);
 }
 
 void CPushButton::Forward(UINT message, UINT nFlags, CPoint point)

@@ -21,10 +21,9 @@ public:
     int m_bPressed; // the left button went down here and has not come up yet
     CWnd* m_pTarget;
     int m_nBitmapId;
-    // The faces, owned: loaded at creation (or at the first paint of a subclassed button) and deleted
-    // before the window goes. The button's own image slot is set too, but it keeps bitmaps only for
-    // BS_BITMAP buttons.
-    HBITMAP m_hImage = nullptr;
+    // The faces: loaded at creation (or at the first paint of a subclassed button) and deleted before the
+    // window goes. The button's own image slot is set too, but it keeps bitmaps only for BS_BITMAP buttons.
+    CBitmap m_Faces;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -112,7 +112,7 @@ TEST_F(Status, PushButtonForwardsOnePressAndReleaseBetweenItsStateMessages)
     ASSERT_TRUE(target.CreateEx(0, PlainClass(), "", WS_CHILD | WS_VISIBLE, 60, 10, 100, 60, frame.m_hWnd, nullptr));
     CPushButton button(&target, IDB_PUSHBUTTON);
     ASSERT_TRUE(button.Create("", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(10, 10, 34, 34), &frame, 100));
-    HBITMAP image = button.m_hImage;
+    HGDIOBJ image = button.m_Faces.GetSafeHandle();
     EXPECT_NE(image, nullptr);
     EXPECT_EQ(CornerPixel(button), RGB(255, 255, 255)); // the normal face is raised
 
