@@ -2,6 +2,7 @@
 // the one instance, cursors, wait cursor, strings, and the output colour.
 #include "core/qvxscan.h"
 
+#include "core/toolbars.h"
 #include "engine/scanapp.h"
 #include "engine/scanerr.h"
 #include "foundation/rdlutils.h"

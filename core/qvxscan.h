@@ -4,7 +4,8 @@
 // and write its fields directly. The operations are defined by topic: qvxscan.cpp (construction and
 // small services), qvxscan_startup.cpp (start-up and shut-down), qvxscan_geometry.cpp,
 // qvxscan_pipeline.cpp (page images), qvxscan_prepare.cpp (the delivered image and its palette),
-// qvxscan_acquire.cpp, qvxscan_output.cpp, qvxscan_printer.cpp, qvxscan_settings.cpp (named settings), qvxscan_prescan.cpp (stored preview) and qvxscan_toolbars.cpp.
+// qvxscan_acquire.cpp, qvxscan_output.cpp, qvxscan_printer.cpp, qvxscan_settings.cpp (named settings),
+// qvxscan_prescan.cpp (stored preview) and qvxscan_toolbars.cpp.
 //
 // Images: ownership is in the types of qvxscan/hostimage.h. An ImagePtr argument is taken over, an
 // ImagePtr result is the caller's, a raw `_rimage*` never owns. An `ImagePtr&` argument is an image the
@@ -33,6 +34,7 @@ class CScannerError;
 class CScannedImageObject;
 class WScanToolBarMgr;
 class WScanCustomizeMgr;
+class CFrameWnd;
 
 // Destination kinds (m_ScanProcess): two printers, then the file kinds, each with its own device
 // resolution and default extension (the sheet's scan-process table).
@@ -147,10 +149,11 @@ struct PaperColor
     int blue = 255;
 };
 
+// The toolbar ShowToolBar showed last, and the frame it is in (not owned).
 struct ShownToolBar
 {
     int id = 0;
-    CWnd* pFrame = nullptr;
+    CFrameWnd* pFrame = nullptr;
 };
 
 // Loads a string of the resource library; a missing one becomes "ResId = <id>".
@@ -321,11 +324,20 @@ public:
     int SavePrescan();
 
     // ---- Toolbars (qvxscan_toolbars.cpp, with the toolbar library) ----
+    // Standalone only: the toolbar library's start and the customisation manager.
     BOOL InitUILibrary(const char* iniPath);
+    // Both modes: the toolbar manager with the catalogue, the modes and the two default toolbars.
     BOOL InitToolBars();
-    void ShowToolBar(int id, CWnd* frame);
+    // Shows toolbar id (TOOLBAR_PREVIEW or TOOLBAR_EFFECT_PREVIEW) alone in the frame and remembers both.
+    void ShowToolBar(int id, CFrameWnd* frame);
+    // Shows the remembered toolbar again and brings the bars up to date with the current tool.
     void RefreshToolBar();
+    // Called before the remembered frame goes.
     void ForgetToolBar();
+    // The property-bar tool the bars show (0 before the toolbars exist); setting it updates the bars of
+    // the toolbar manager's frame at once.
+    int GetCurrentTool() const;
+    void SetCurrentTool(int tool);
 
     // ---- Fields, in the order of their table ----
     char* m_pszIniPath = nullptr;   // owned heap copy: full path of "ScanMgr.ini"
@@ -432,10 +444,9 @@ public:
     int m_ScanBitDepth = 24;
     int m_ScanImageType = 1;
     int m_CurrentEffectPage = 0;
-    // The toolbar library is not part of the wizard yet, so the two managers are held by pointer instead
-    // of embedded: InitToolBars and InitUILibrary create them, the toolbar source frees them. Null until then.
-    WScanToolBarMgr* m_pToolBarMgr = nullptr;
-    WScanCustomizeMgr* m_pCustomizeMgr = nullptr;
+    // Made by InitToolBars and InitUILibrary (standalone only), freed with the controller; null before.
+    std::unique_ptr<WScanToolBarMgr> m_pToolBarMgr;
+    std::unique_ptr<WScanCustomizeMgr> m_pCustomizeMgr;
     ShownToolBar m_ShownToolBar;
     CScanManager* m_pScanManager = nullptr;         // owned
     CScannerError* m_pScannerError = nullptr;       // owned

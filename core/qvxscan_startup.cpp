@@ -73,7 +73,7 @@ int CScanController::Startup()
     return 1;
 }
 
-int CScanController::CreateEngine(const char* /*iniPath*/)
+int CScanController::CreateEngine(const char* iniPath)
 {
     m_pScannerError = new CScannerError;
     m_pScanManager = new CScanManager(m_pScannerError);
@@ -81,11 +81,14 @@ int CScanController::CreateEngine(const char* /*iniPath*/)
     m_pScannedImage = new CScannedImageObject(m_pSinkClient.get());
     m_pScannedImage->m_pError = m_pScannerError;
 
-    // The toolbar library and its customisation start (standalone) come with the toolbars; until then
-    // the run has none.
+    if (m_bStandalone)
+        InitUILibrary(iniPath);
     if (!UtilLibInit())
         return 0;
     m_InitFlags |= INIT_UTILLIB;
+    // The pages' property bars exist in both modes.
+    if (!InitToolBars())
+        return 0;
 
     m_pFilterManager = new CFilterManager;
     if (!m_pFilterManager->RegisterWithHost())

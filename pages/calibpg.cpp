@@ -125,7 +125,8 @@ void CCalibrationPage::OnDestinationChanged()
     if (!controller)
         return;
     int process = SelectedDestination();
-    if (process >= 0)
+    // A printer destination needs a printer that prints the way it says.
+    if (process >= 0 && controller->SelectPrinterByKind(process))
     {
         UpdateData(TRUE);
         controller->m_ScanProcess = process;
@@ -143,7 +144,7 @@ LRESULT CCalibrationPage::OnWizardNext()
     {
         UpdateData(TRUE);
         int process = SelectedDestination();
-        if (process < 0)
+        if (process < 0 || !controller->SelectPrinterByKind(process))
             return -1;
         controller->SetOutputColor(m_ColorChoice);
         controller->m_ScanProcess = process;

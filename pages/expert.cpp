@@ -7,6 +7,7 @@
 #include "pages/questions/questions.h"
 #include "pages/scnsheet.h"
 #include "resources/resource.h"
+#include "views/pagefit.h"
 #include "views/scnimg.h"
 
 #include <algorithm>
@@ -317,6 +318,18 @@ void CScanExpert::SetImage(ImagePtr image)
         return;
     m_pImage = std::move(image);
     m_CropRect = m_pImage ? CRect(0, 0, m_pImage->width, m_pImage->height) : CRect(0, 0, 0, 0);
+    // A preview covers the preview area it was scanned with, whatever that area becomes later.
+    m_CoveredArea = CoveredArea{};
+    if (m_pImage)
+        PreviewAreaOf(m_CoveredArea.width, m_CoveredArea.height);
+}
+
+void CScanExpert::GetCoveredArea(double& width, double& height)
+{
+    width = m_CoveredArea.width;
+    height = m_CoveredArea.height;
+    if (!IsUsableLength(width) || !IsUsableLength(height))
+        PreviewAreaOf(width, height);
 }
 
 CRect CScanExpert::GetCropRect()
@@ -346,7 +359,9 @@ int CScanExpert::PreviewToBed(int x, int y, double& bedX, double& bedY)
         return 0;
     double areaWidth = 0;
     double areaHeight = 0;
-    PreviewAreaOf(areaWidth, areaHeight);
+    GetCoveredArea(areaWidth, areaHeight);
+    if (!IsUsableLength(areaWidth) || !IsUsableLength(areaHeight))
+        return 0;
     bedX = x * areaWidth / m_pImage->width;
     bedY = y * areaHeight / m_pImage->height;
     return 1;
@@ -370,8 +385,8 @@ int CScanExpert::BedToPreviewPoint(CPoint& point)
         return 0;
     double areaWidth = 0;
     double areaHeight = 0;
-    PreviewAreaOf(areaWidth, areaHeight);
-    if (areaWidth == 0 || areaHeight == 0)
+    GetCoveredArea(areaWidth, areaHeight);
+    if (!IsUsableLength(areaWidth) || !IsUsableLength(areaHeight))
         return 0;
     point.x = static_cast<int>(m_pImage->width * point.x / areaWidth);
     point.y = static_cast<int>(m_pImage->height * point.y / areaHeight);

@@ -18,11 +18,15 @@ struct ScanInfo
     double resolution = 0;
 };
 
-// One red-eye area: its points (each a heap CPoint, rows from the top) and the image cut for it.
+// One red-eye area: its points (each a heap CPoint, area pixels with rows from the top), the selection
+// image of the scan's full size that holds its pixels, the colour its pupil takes, and a mark used while
+// areas are merged or cut.
 struct RedEyeArea
 {
     CPtrList* pPoints = nullptr;
     ImagePtr image;
+    ScanLibColor color = MakeRgbColor(0, 0, 0);
+    BOOL bRemove = FALSE;
 };
 // Frees the area, its points and its image.
 void FreeRedEyeArea(RedEyeArea* area);
@@ -112,7 +116,9 @@ public:
     virtual void SetImage(ImagePtr image);
     virtual CRect GetCropRect();
     virtual void SetCropRect(int left, int top, int right, int bottom);
-    // Preview pixels of m_pImage to inches of the preview area, and back; 0 (nothing changed) without image.
+    // The bed area m_pImage covers, inches; the preview area when the image did not record one.
+    void GetCoveredArea(double& width, double& height);
+    // Pixels of m_pImage to inches of the bed area it covers, and back; 0 (nothing changed) without image.
     virtual int PreviewToBedPoint(CPoint& point);
     virtual int PreviewToBed(int x, int y, double& bedX, double& bedY);
     virtual int PreviewRectToBed(int left, int top, int right, int bottom, double& bedLeft, double& bedTop,
@@ -130,6 +136,13 @@ public:
     ScanInfo m_ScanInfoWizard;
     ImagePtr m_pImage; // as shown by the views and cropped for output
     CRect m_CropRect{0, 0, 0, 0};
+    // The preview area when m_pImage was set, which the image keeps covering when the preview area later
+    // shrinks to a paper size; 0 without image.
+    struct CoveredArea
+    {
+        double width = 0;
+        double height = 0;
+    } m_CoveredArea;
 
 private:
     ScanInfo& CurrentInfo();

@@ -20,14 +20,6 @@ constexpr int kMessageLimit = 256;
 // The sheet's size grip, in pixels from its lower right corner.
 constexpr int kGripCorner = 13;
 
-enum RemainingSetting : int
-{
-    REMAINING_SAME_SETTINGS = 0,
-    REMAINING_REVISIT = 1,
-    REMAINING_START_OVER = 2,
-    REMAINING_FINISH = 3,
-};
-
 bool IsContinueChoice(int choice)
 {
     return choice >= REMAINING_SAME_SETTINGS && choice <= REMAINING_START_OVER;
@@ -270,6 +262,14 @@ LRESULT CScanProgressPage::AskDeliverRemaining(CBusyHold& busy)
     return RunFinishLoop(busy);
 }
 
+void CScanProgressPage::TakeContinueChoice()
+{
+    CScanController* controller = CScanController::Get();
+    controller->m_bSameSettingsNext = controller->m_RemainingSetting == REMAINING_SAME_SETTINGS;
+    if (CScanSheet* sheet = GetScanSheet())
+        sheet->m_nCycleStartPage = sheet->GetNextPageIndex(PAGE_SCANPROGRESS);
+}
+
 BOOL CScanProgressPage::AskHowToGoOn()
 {
     CQuestionFinish question(nullptr);
@@ -307,7 +307,6 @@ LRESULT CScanProgressPage::RunFinishLoop(CBusyHold& busy)
     }
 
     // Scan again: the next batch asks before it overwrites, even after this batch's Yes to all.
-    controller->m_bSameSettingsNext = controller->m_RemainingSetting == REMAINING_SAME_SETTINGS;
     controller->m_bAskOverwrite = 1;
     controller->m_bYesToAll = 0;
     if (!controller->m_UIState)
@@ -318,15 +317,16 @@ LRESULT CScanProgressPage::RunFinishLoop(CBusyHold& busy)
     RestoreSheetSize();
     controller->ResetCurrentImage();
     controller->FreeExperts();
-    sheet->m_nCycleStartPage = sheet->GetNextPageIndex(PAGE_SCANPROGRESS);
+    TakeContinueChoice();
 
     while (AcquiresAtOnce(*controller))
     {
         if (controller->AcquireWithSourceUI())
             break;
-        // The scanner's dialog was cancelled or failed: ask again.
+        // The scanner's dialog was cancelled or failed: ask again, and go on by the new answer.
         if (!AskHowToGoOn())
             return done();
+        TakeContinueChoice();
     }
     if (IsContinueChoice(controller->m_RemainingSetting))
     {

@@ -31,28 +31,15 @@ public:
 protected:
     // Holds the page busy while a delivery or a question runs (both dispatch messages), and gives the
     // count back before the page lets the sheet move or close.
-    class CBusyHold
-    {
-    public:
-        explicit CBusyHold(CScanPropertyPage* page) : m_pPage(page) { m_pPage->SetBusy(TRUE); }
-        ~CBusyHold() { Release(); }
-        void Release()
-        {
-            if (m_pPage)
-                m_pPage->SetBusy(FALSE);
-            m_pPage = nullptr;
-        }
-        CBusyHold(const CBusyHold&) = delete;
-        CBusyHold& operator=(const CBusyHold&) = delete;
-
-    private:
-        CScanPropertyPage* m_pPage;
-    };
+    using CBusyHold = CPageBusy;
 
     LRESULT AskDeliverRemaining(CBusyHold& busy);
     LRESULT RunFinishLoop(CBusyHold& busy);
     // The finish question; FALSE unless it was answered with OK (the choice is then m_RemainingSetting).
     BOOL AskHowToGoOn();
+    // The scan-again answer decides whether the next images go with the same settings and where the new
+    // cycle starts; a question asked again replaces both.
+    void TakeContinueChoice();
     void FinishWizard(CBusyHold& busy);
     void ReplacePlaceholderBySummary();
 

@@ -72,12 +72,19 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-// Holds a page busy for a scope: every exit path gives the count back.
+// Holds a page busy for a scope: every exit path gives the count back. Release gives it back early, before
+// the page hands a move to its base, which refuses to move a busy page.
 class CPageBusy
 {
 public:
     explicit CPageBusy(CScanPropertyPage* page) : m_pPage(page) { m_pPage->SetBusy(TRUE); }
-    ~CPageBusy() { m_pPage->SetBusy(FALSE); }
+    ~CPageBusy() { Release(); }
+    void Release()
+    {
+        if (m_pPage)
+            m_pPage->SetBusy(FALSE);
+        m_pPage = nullptr;
+    }
     CPageBusy(const CPageBusy&) = delete;
     CPageBusy& operator=(const CPageBusy&) = delete;
 

@@ -10,7 +10,7 @@
 //   4  CCropPage           pages/croppg.h        template IDD_PAGE_CROP         17691
 //   5  CCalibrationPage    pages/calibpg.h       template IDD_PAGE_CALIBRATION  17671
 //   6  CColorManPage       pages/calibpg.h       template IDD_PAGE_COLORMAN     17672
-//   7  CPrintPage          pages/printpage.h     template IDD_PAGE_PRINT        17678
+//   7  CPrintPage          pages/output/printpage.h template IDD_PAGE_PRINT        17678
 //   8  CResamplePage       pages/resamplepg.h    template IDD_PAGE_RESAMPLE     17710
 //   9  CBkgndRemovalPage   pages/effectpgs.h     template IDD_PAGE_BKGND        17682
 //  10  CMoirePage          pages/effectpgs.h     template IDD_PAGE_MOIRE        17703

@@ -3,6 +3,7 @@
 #include "pages/calibpg.h"
 #include "pages/imgtypepg.h"
 #include "pages/indexedpg.h"
+#include "pages/output/printpage.h"
 #include "pages/placeholders/laterpages.h"
 #include "pages/progresspg.h"
 #include "pages/resamplepg.h"

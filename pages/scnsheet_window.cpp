@@ -277,7 +277,9 @@ BOOL CScanSheet::DestroyWindow()
 
 void CScanSheet::OnDestroy()
 {
-    // The toolbar the controller shows beside the sheet is forgotten here once the toolbars exist.
+    // The pages' toolbar frames go with the sheet: the controller must not show a bar in them again.
+    if (CScanController* controller = CScanController::Get())
+        controller->ForgetToolBar();
     m_History.RemoveAll();
     CPropertySheet::OnDestroy();
 }

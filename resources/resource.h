@@ -57,6 +57,9 @@
 #define IDS_EFFECT_FAILED_BCI 18033
 #define IDS_EFFECT_FAILED_REDEYE 18034
 #define IDS_EFFECT_FAILED 18035
+// Printer choice: no printer installed, none suits the destination.
+#define IDS_NO_PRINTER 18091
+#define IDS_NO_SUITABLE_PRINTER 18095
 // (end of core)
 
 
@@ -415,6 +418,41 @@
 #define IDC_PRESCAN_TITLE 43020
 #define IDC_PRESCAN_TEXT 43021
 // (end of welcome and final pages)
+// The print page and the quick print dialog: the printer, its state and the number of copies.
+#define IDD_QUICK_PRINT 17720
+#define IDB_PRINT_PICTURE 17734
+#define IDC_PRINT_PICTURE 30
+#define IDC_PRINT_STATUS 238
+#define IDC_PRINT_NAME 239
+#define IDC_PRINT_PORT 240
+#define IDC_PRINT_COMMENT 241
+#define IDC_PRINT_PROPERTIES 242
+#define IDC_PRINT_LIST 243
+#define IDC_PRINT_COPIES 244
+#define IDC_QUICKPRINT_LIST 455
+#define IDC_QUICKPRINT_STATUS 457
+#define IDC_QUICKPRINT_NAME 459
+#define IDC_QUICKPRINT_PORT 461
+#define IDC_QUICKPRINT_COMMENT 463
+#define IDC_QUICKPRINT_COPIES 465
+#define IDC_QUICKPRINT_PROPERTIES 466
+// Labels of both (ids of our own).
+#define IDC_PRINT_PROMPT 44500
+#define IDC_PRINT_LIST_LABEL 44501
+#define IDC_PRINT_INFO_GROUP 44502
+#define IDC_PRINT_NAME_LABEL 44503
+#define IDC_PRINT_PORT_LABEL 44504
+#define IDC_PRINT_STATUS_LABEL 44505
+#define IDC_PRINT_COMMENT_LABEL 44506
+#define IDC_PRINT_COPIES_LABEL 44507
+// The printer's state: the default printer, one text per spooler status bit, ready, the queue.
+#define IDS_PRINTER_DEFAULT 17912
+#define IDS_PRINTER_STATUS_FIRST 17913
+#define IDS_PRINTER_READY 17937
+#define IDS_PRINTER_JOBS 17939
+#define IDS_PRINTER_NOT_INSTALLED 18092
+#define IDS_PRINTER_NOT_SUITABLE 18093
+// (end of print page)
 // (end of pages)
 
 
@@ -443,3 +481,164 @@
 #define IDS_PROP_HELP_BUTTON 21903
 #define IDS_PROP_CONTEXT_HELP 21904
 // (end of uilib)
+
+
+
+// ---------------------------------------------------------------------------------------------------
+// ITEMS: the toolbars, the property bar's items and their modes (own range 43900-44099).
+// ---------------------------------------------------------------------------------------------------
+// Names of the two default toolbars.
+#define IDS_TOOLBAR_PREVIEW 17844
+#define IDS_TOOLBAR_EFFECT_PREVIEW 18083
+// Texts of the two text buttons.
+#define IDS_TB_PRESCAN_TEXT 18090
+#define IDS_TB_CHANGE_DEST_TEXT 18087
+// Entries of the on/off/automatic lists and of the background method list.
+#define IDS_TB_ON 17967
+#define IDS_TB_OFF 17968
+#define IDS_TB_AUTOMATIC 18080
+#define IDS_TB_BKGND_FOR_TEXT 18081
+#define IDS_TB_BKGND_FOR_VIEWING 18082
+// Pictures handed to the toolbar library: the buttons' glyphs (square cells, by the catalogue's glyph
+// cell), the same glyphs drawn while the mouse rests on a button, and the 13 x 13 icons drawn before
+// sliders and spins.
+#define IDB_TOOLBAR_GLYPHS 17807
+#define IDB_TOOLBAR_ICONS 17781
+#define IDB_TOOLBAR_HOT_GLYPHS 17808
+// The customisation's settings key (the dust page's template number, by history) and application mode.
+#define ID_TOOLBAR_CUSTOMIZE_KEY 17687
+#define ID_APPLICATION_MODE 57339
+// Property-bar modes not named with the summary's tools above: the correction tools, the running
+// corrections, the effect preview pane, the red-eye pane and the crop page.
+#define ID_TOOL_AUTO_CHECKS 57276
+#define ID_TOOL_DUST 57278
+#define ID_TOOL_BCI 57279
+#define ID_TOOL_BKGND 57280
+#define ID_TOOL_MOIRE 57281
+#define ID_TOOL_NOISE 57282
+#define ID_TOOL_BCI_RUNNING 57291
+#define ID_TOOL_NOISE_RUNNING 57298
+#define ID_TOOL_MOIRE_RUNNING 57299
+#define ID_TOOL_BKGND_RUNNING 57300
+#define ID_TOOL_DUST_RUNNING 57301
+#define ID_TOOL_REDEYE_RUNNING 57302
+#define ID_TOOL_EFFECT_PANE 18086
+#define ID_TOOL_REDEYE_PANE 18085
+#define ID_TOOL_CROP_PAGE 18089
+// Property-bar commands; each has a tool tip string of the same number ("status text\ntip"), except the
+// labels, whose string is their text.
+#define ID_TB_PRESCAN 57273
+#define ID_TB_CROP_AUTO 57277
+#define ID_TB_DESKEW_AUTO 57275
+#define ID_TB_EFFECTS_SHOW 57287
+#define ID_TB_EFFECTS_HIDE 57288
+#define ID_TB_BUSY 57289
+#define ID_TB_CHANGE_DEST 57328
+#define ID_TB_BRIGHTNESS_SLIDER 57283
+#define ID_TB_CONTRAST_SLIDER 57284
+#define ID_TB_INTENSITY_SLIDER 57285
+#define ID_TB_SHARPNESS_SLIDER 57286
+#define ID_TB_DUST_RADIUS_SLIDER 57303
+#define ID_TB_DUST_LEVEL_SLIDER 57304
+#define ID_TB_PROGRESS 57290
+#define ID_TB_BCI_LABEL 57293
+#define ID_TB_NOISE_LABEL 57297
+#define ID_TB_DUST_LABEL 57294
+#define ID_TB_MOIRE_LABEL 57295
+#define ID_TB_BKGND_LABEL 57296
+#define ID_TB_REDEYE_LABEL 57292
+#define ID_TB_DEST_TEXT 57229
+#define ID_TB_BCI_ONOFF 57305
+#define ID_TB_NOISE_ONOFF 57307
+#define ID_TB_DUST_ONOFF 57306
+#define ID_TB_MOIRE_ONOFF 57308
+#define ID_TB_BKGND_ONOFF 57310
+#define ID_TB_BRIGHTNESS_SPIN 57311
+#define ID_TB_CONTRAST_SPIN 57312
+#define ID_TB_INTENSITY_SPIN 57313
+#define ID_TB_SHARPNESS_SPIN 57314
+#define ID_TB_OUTPUT_RES_SPIN 57333
+#define ID_TB_NOISE_INTENSITY_SLIDER 57315
+#define ID_TB_NOISE_LEVEL_SLIDER 57316
+#define ID_TB_MOIRE_LEVEL_SLIDER 57317
+#define ID_TB_BKGND_LEVEL_SLIDER 57319
+#define ID_TB_BKGND_METHOD 57318
+#define ID_TB_IMAGE_TYPE 57321
+#define ID_TB_PAPER_SIZE 57323
+#define ID_TB_IMAGE_DEST 57325
+#define ID_TB_COLOR_DEPTH 57330
+#define ID_TB_DEST_EDIT 57327
+#define ID_TB_NAVIGATOR 57272
+#define ID_TB_EFFECT_ON 57244
+#define ID_TB_EFFECT_OFF 57245
+#define ID_TB_REDEYE 57248
+#define ID_TB_REDEYE_PLUS 57336
+#define ID_TB_REDEYE_MINUS 57337
+#define ID_TB_REDEYE_DROPPER 57338
+// (end of ITEMS)
+
+
+
+// ---------------------------------------------------------------------------------------------------
+// CROP: the crop page and its preview frame.
+// ---------------------------------------------------------------------------------------------------
+// Controls of the crop page's template (IDD_PAGE_CROP).
+#define IDC_CROP_PREVIEW 153
+#define IDC_CROP_TOOLFRAME 366
+#define IDC_CROP_TOP 186
+#define IDC_CROP_LEFT 188
+#define IDC_CROP_WIDTH 187
+#define IDC_CROP_HEIGHT 189
+#define IDC_CROP_UNITS 354
+#define IDC_CROP_ANGLE 191
+#define IDC_CROP_PAPER 388
+#define IDC_CROP_AUTODESKEW 56
+#define IDC_CROP_TOP_LABEL 138
+#define IDC_CROP_LEFT_LABEL 139
+#define IDC_CROP_WIDTH_LABEL 142
+#define IDC_CROP_HEIGHT_LABEL 144
+#define IDC_CROP_UNITS_LABEL 145
+#define IDC_CROP_PAPER_LABEL 389
+#define IDC_CROP_ANGLE_LABEL 141
+#define IDC_CROP_DEGREES_LABEL 148
+#define IDC_CROP_PROMPT 44100
+#define IDC_CROP_FRAME_GROUP 44101
+#define IDC_CROP_STRAIGHTEN_GROUP 44102
+// (end of CROP)
+
+// ---------------------------------------------------------------------------------------------------
+// IMGVIEW: the image view's red-eye areas and the navigator popup.
+// ---------------------------------------------------------------------------------------------------
+// The area menu (its first sub-menu pops up over an area) and its commands.
+#define IDR_REDEYE_AREA_MENU 17678
+#define ID_REDEYE_DELETE_AREA 57256
+#define ID_REDEYE_DELETE_ALL_AREAS 57257
+#define ID_REDEYE_AREA_RESERVED1 57261
+#define ID_REDEYE_AREA_RESERVED2 57263
+// Cursors of marking: add to the areas, cut from them, pick an area's colour.
+#define IDC_CURSOR_REDEYE_ADD 445
+#define IDC_CURSOR_REDEYE_CUT 446
+#define IDC_CURSOR_REDEYE_PICK 447
+// The navigator popup: a thumbnail of the whole image with the visible part framed.
+#define IDD_NAVIGATOR 17714
+#define IDC_NAVIGATOR_PICTURE 429
+// (end of IMGVIEW)
+
+// ---------------------------------------------------------------------------------------------------
+// SPLIT: the before-and-after preview frame and its panes.
+// ---------------------------------------------------------------------------------------------------
+// Pane captions: the title of each pane, and the words around its zoom.
+#define IDS_PANE_BEFORE 17893
+#define IDS_PANE_AFTER 17880
+#define IDS_PANE_ZOOM 17986
+#define IDS_PANE_PERCENT 17987
+// The switch of every correction page, which the preview frame's commands look at.
+#define IDC_EFFECT_ON 360
+// (end of SPLIT)
+
+// ---- TRACKER ----
+// The image view's cursors: the busy cursor and the resize cursors of a rectangle's diagonal corners.
+#define IDC_CURSOR_BUSY 32514
+#define IDC_CURSOR_SIZE_NWSE 32642
+#define IDC_CURSOR_SIZE_NESW 32643
+// (end of TRACKER)

@@ -1,6 +1,7 @@
-// The crop rectangle of a preview view: the rectangle in image pixels, its bounds and minimum size, the
-// handle being dragged, and the rule that keeps the edges the user did not drag exactly where they were
-// when a dragged rectangle is mapped back from view pixels. The scan view drives the drag itself.
+// The crop rectangle of a preview view: a rectangle tracker that keeps the rectangle inside its bounds and
+// above a minimum size while it is dragged, tells its view of every step, and keeps the edges that the
+// user did not drag exactly where they were when a dragged rectangle is mapped back from view pixels.
+// The view holds it in image pixels and drags a copy in view pixels.
 #pragma once
 
 #include <classlib/classlib.h>
@@ -8,12 +9,12 @@
 // Tracker styles.
 enum XorTrackerStyle : UINT
 {
-    XTS_SOLID_LINE = 1,
-    XTS_DOTTED_LINE = 2,
-    XTS_HATCHED_BORDER = 4,
-    XTS_RESIZE_INSIDE = 8,
-    XTS_RESIZE_OUTSIDE = 16,
-    XTS_HATCH_INSIDE = 32,
+    XTS_SOLID_LINE = CRectTracker::solidLine,
+    XTS_DOTTED_LINE = CRectTracker::dottedLine,
+    XTS_HATCHED_BORDER = CRectTracker::hatchedBorder,
+    XTS_RESIZE_INSIDE = CRectTracker::resizeInside,
+    XTS_RESIZE_OUTSIDE = CRectTracker::resizeOutside,
+    XTS_HATCH_INSIDE = CRectTracker::hatchInside,
 };
 // The crop rectangle's look: a dotted line with its handles inside.
 constexpr UINT kCropTrackerStyle = XTS_DOTTED_LINE | XTS_RESIZE_INSIDE;
@@ -22,36 +23,45 @@ constexpr UINT kCropTrackerStyle = XTS_DOTTED_LINE | XTS_RESIZE_INSIDE;
 // right, bottom, left), 8 the middle (moving), -1 none.
 enum XorTrackerHit : int
 {
-    XTH_NOTHING = -1,
-    XTH_TOP_LEFT = 0,
-    XTH_TOP_RIGHT = 1,
-    XTH_BOTTOM_RIGHT = 2,
-    XTH_BOTTOM_LEFT = 3,
-    XTH_TOP = 4,
-    XTH_RIGHT = 5,
-    XTH_BOTTOM = 6,
-    XTH_LEFT = 7,
-    XTH_MIDDLE = 8,
+    XTH_NOTHING = CRectTracker::hitNothing,
+    XTH_TOP_LEFT = CRectTracker::hitTopLeft,
+    XTH_TOP_RIGHT = CRectTracker::hitTopRight,
+    XTH_BOTTOM_RIGHT = CRectTracker::hitBottomRight,
+    XTH_BOTTOM_LEFT = CRectTracker::hitBottomLeft,
+    XTH_TOP = CRectTracker::hitTop,
+    XTH_RIGHT = CRectTracker::hitRight,
+    XTH_BOTTOM = CRectTracker::hitBottom,
+    XTH_LEFT = CRectTracker::hitLeft,
+    XTH_MIDDLE = CRectTracker::hitMiddle,
 };
 
-class CXorTracker
+// The drag rules without a window: a step's rectangle for the handle, inside the bounds (the middle
+// shifts the whole rectangle, any other handle clamps each edge) and then widened or heightened to the
+// minimum by the edge that the handle moves. The minimum is applied after the clamp, so it may push the
+// moved edge back past a bound. Empty bounds leave the rectangle alone.
+void AdjustCropStep(int handle, RECT& rect, const RECT& bounds, int minWidth, int minHeight);
+
+class CXorTracker : public CRectTracker
 {
 public:
     // The window is not owned; it receives the tracker's notifications. Null for none.
-    explicit CXorTracker(CWnd* pNotifyWnd = nullptr) : m_pNotifyWnd(pNotifyWnd) {}
-    virtual ~CXorTracker() = default;
+    explicit CXorTracker(CWnd* pNotifyWnd = nullptr);
     CXorTracker(const CXorTracker&) = default;
     CXorTracker& operator=(const CXorTracker&) = default;
+
+    // The step rules of AdjustCropStep in view pixels, then "UpdateCrop" with the step's rectangle.
+    void AdjustRect(int nHandle, LPRECT lpRect) override;
+    // "RectChanged", then "UpdateCrop" with the rectangle; nothing as the drag ends.
+    void OnChangedRect(const CRect& rectOld) override;
 
     virtual void SetNotifyWnd(CWnd* pWnd) { m_pNotifyWnd = pWnd; }
     // quad holds the corners top-left, top-right, bottom-right, bottom-left of the dragged rectangle mapped
     // to image pixels; the edges that m_Handle does not move get their values from m_LastRect.
     virtual void FixUnmovedEdges(POINT quad[4]);
 
-    CRect m_rect;                   // image pixels while no drag runs
-    UINT m_nStyle = 0;              // XorTrackerStyle bits
-    int m_nHandleSize = 0;          // pixels
-    BOOL m_bFinalErase = FALSE;     // set while the drag ends
+    // The final look: a black dotted frame and the eight handles, black with a white rim.
+    void DrawTracker(CDC* pDC);
+
     CWnd* m_pNotifyWnd;             // not owned
     CRect m_ViewBounds{0, 0, 0, 0}; // view pixels, used during a drag
     CRect m_Bounds{0, 0, 0, 0};     // image pixels

@@ -340,7 +340,7 @@ void CXorView::ShowZoomCaption()
     if (!m_hWnd)
         return;
     if (auto* holder = dynamic_cast<CXorViewHolder*>(CWnd::FromHandlePermanent(::GetParent(m_hWnd))))
-        holder->ShowZoomPercent(ZoomPercent(m_ScaleX));
+        holder->ShowZoomPercent(m_ScaleX > 0 ? 100.0 / m_ScaleX : 0.0);
 }
 
 BOOL CXorView::ZoomIn(int x, int y)

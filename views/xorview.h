@@ -13,6 +13,7 @@
 
 #include <classlib/classlib.h>
 
+class CRuler;
 class CScanPropertyPage;
 class CXorView;
 
@@ -32,8 +33,12 @@ class CXorViewHolder
 public:
     virtual ~CXorViewHolder() = default;
     virtual void SetXorView(CXorView* pView) = 0;
-    // The view's zoom changed to this percentage; nothing by default.
-    virtual void ShowZoomPercent(int) {}
+    // The view's zoom changed to this percentage (100 / scale, so zoomed out it has decimals); nothing by
+    // default.
+    virtual void ShowZoomPercent(double) {}
+    // The frame's rulers, which a view that measures keeps in step; null when the holder has none.
+    virtual CRuler* GetTopRuler() { return nullptr; }
+    virtual CRuler* GetLeftRuler() { return nullptr; }
 };
 
 // XORs a white line from one point to the other.

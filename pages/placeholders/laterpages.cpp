@@ -3,7 +3,6 @@
 
 IMPLEMENT_DYNCREATE(CQuickPage, CScanPropertyPage)
 IMPLEMENT_DYNCREATE(CCropPage, CScanPropertyPage)
-IMPLEMENT_DYNCREATE(CPrintPage, CScanPropertyPage)
 IMPLEMENT_DYNCREATE(CBkgndRemovalPage, CScanPropertyPage)
 IMPLEMENT_DYNCREATE(CMoirePage, CScanPropertyPage)
 IMPLEMENT_DYNCREATE(CDustPage, CScanPropertyPage)

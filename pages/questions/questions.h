@@ -122,6 +122,15 @@ protected:
     void OnOK() override;
 };
 
+// The controller's m_RemainingSetting: how the wizard goes on after a delivery, as the finish questions set it.
+enum RemainingSetting : int
+{
+    REMAINING_SAME_SETTINGS = 0,
+    REMAINING_REVISIT = 1,
+    REMAINING_START_OVER = 2,
+    REMAINING_FINISH = 3,
+};
+
 // How to go on after the images were delivered: scan again with the same settings (0), scan again
 // through the setting pages (1), start over (2) or finish (3).
 class CQuestionFinish : public CQuestionChoice

@@ -2,6 +2,7 @@
 #include "pages/summary/sumctrl.h"
 
 #include "core/imagegeom.h"
+#include "core/printerchoice.h"
 #include "core/qvxscan.h"
 #include "core/scanlib.h"
 #include "engine/colorprof.h"
@@ -10,6 +11,7 @@
 #include "foundation/rdlutils.h"
 #include "pages/expert.h"
 #include "pages/filtman.h"
+#include "pages/output/quickprn.h"
 #include "pages/scnsheet.h"
 #include "pages/summary/summarytexts.h"
 #include "pages/summary/twocolumn.h"
@@ -339,9 +341,16 @@ void CSummaryCtrl::RefreshDestination()
 {
     CScanController& c = Controller();
     if (IsPrinterProcess(m_ScanProcess))
-        // Looking up the printer of the destination kind comes with the wizard's printer choice; until
-        // then the summary shows the printer already chosen.
+    {
+        // Without a chosen printer the list shows the one that suits the destination kind.
+        if (c.m_Printer.IsEmpty())
+        {
+            CString printer;
+            if (FindPrinter(printer, m_ScanProcess, FALSE) && !printer.IsEmpty())
+                c.SetPrinter(printer);
+        }
         m_DestinationText = c.m_Printer;
+    }
     else if (c.m_bStandalone)
         c.BuildOutputFileName(m_DestinationText, FALSE);
     else if (c.m_pszDestName && *c.m_pszDestName)
@@ -681,13 +690,34 @@ void CSummaryCtrl::SetFileName(const CString& name)
 
 void CSummaryCtrl::EditDestination()
 {
-    // The quick file and quick print dialogs come with the output pages; until then the destination is
-    // changed through the file name and the destination kind only.
-    if (!IsPrinterProcess(m_ScanProcess) && *CScanSheet::GetDefaultExtension(m_ScanProcess) == '\0')
+    if (IsPrinterProcess(m_ScanProcess))
+        EditPrinter();
+    // The quick file dialog comes with the file pages; until then a file destination is changed through
+    // the file name and the destination kind only.
+    else if (*CScanSheet::GetDefaultExtension(m_ScanProcess) == '\0')
         return;
     RefreshRow(ROW_DESTINATION);
     UpdateShownRows();
     FitColumns();
+}
+
+void CSummaryCtrl::EditPrinter()
+{
+    CScanController& c = Controller();
+    CQuickPrintDlg dialog(GetParent());
+    if (dialog.DoModal() == IDOK)
+    {
+        if (dialog.GetPrinter().IsEmpty())
+            return;
+        m_DestinationText = dialog.GetPrinter();
+        c.SetPrinter(dialog.GetPrinter());
+        c.SetCopies(dialog.GetCopies());
+    }
+    else if (dialog.GetPrinter().IsEmpty())
+    {
+        m_DestinationText.Empty();
+        c.m_Printer.Empty();
+    }
 }
 
 void CSummaryCtrl::SwitchListedEffect(int k, BOOL on)
@@ -703,7 +733,11 @@ void CSummaryCtrl::SwitchListedEffect(int k, BOOL on)
         CScanSheet::SetEffectOnByIndex(effect.pageIndex, m_EffectOn[effect.effectId]);
 }
 
-void CSummaryCtrl::SetCurrentTool(int) {}
+void CSummaryCtrl::SetCurrentTool(int tool)
+{
+    if (CScanController* controller = CScanController::Get())
+        controller->SetCurrentTool(tool);
+}
 
 void CSummaryCtrl::OnCommandRange(UINT nID)
 {

@@ -79,10 +79,11 @@ public:
     void SetResolution(double dotsPerInch);
     void SetFileName(const CString& name);
     void EditDestination();
+    // The quick print dialog, for a printer destination.
+    void EditPrinter();
     // Switches the k-th listed effect (row ROW_FIRST_EFFECT + k) on or off.
     void SwitchListedEffect(int k, BOOL on);
-    // Called with the tool of a clicked row; the property bar that shows the tools comes with the
-    // wizard's toolbars, so for now nothing happens.
+    // Called with the tool of a clicked row: the property bar shows that tool's items.
     virtual void SetCurrentTool(int tool);
 
     // The property-bar tool a click on the row selects.

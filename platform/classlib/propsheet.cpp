@@ -253,6 +253,7 @@ BEGIN_MESSAGE_MAP(CPropertySheet, CWnd)
     ON_WM_CLOSE()
     ON_WM_SYSCOMMAND()
     ON_MESSAGE(WM_COMMANDHELP, OnCommandHelp)
+    ON_MESSAGE(WM_KICKIDLE, OnKickIdle)
 END_MESSAGE_MAP()
 
 CPropertySheet::CPropertySheet()
@@ -626,4 +627,15 @@ BOOL CPropertySheet::PreTranslateMessage(MSG* pMsg)
     if (!bInput || (pMsg->hwnd != m_hWnd && !::IsChild(m_hWnd, pMsg->hwnd)))
         return FALSE;
     return static_cast<BOOL>(SendMessage(PSM_ISDIALOGMESSAGE, 0, reinterpret_cast<LPARAM>(pMsg)));
+}
+
+LRESULT CPropertySheet::OnKickIdle(WPARAM wParam, LPARAM lParam)
+{
+    // Once per idle period (count 0) the bars of frames inside the pages update their items: the
+    // sheet's modal loop is the only idle processing they get while it runs.
+    if (lParam == 0)
+        SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+    // The active page says whether it wants more idle time.
+    CPropertyPage* pPage = GetActivePage();
+    return pPage != nullptr && pPage->m_hWnd != nullptr ? pPage->SendMessage(WM_KICKIDLE, wParam, lParam) : 0;
 }

@@ -15,6 +15,7 @@ class CMenu;
 class CRgn;
 class CScrollBar;
 class CDataExchange;
+class CFrameWnd;
 struct CCreateContext;
 
 // m_nFlags
@@ -172,6 +173,24 @@ public:
                                   BOOL bOnlyPerm = FALSE);
     // Runs the update handlers of pTarget for every child control (by control id).
     void UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
+
+    // Frames. GetParentFrame is the nearest frame above this window, GetTopLevelFrame the outermost one.
+    virtual BOOL IsFrameWnd() const;
+    CFrameWnd* GetParentFrame() const;
+    CFrameWnd* GetTopLevelFrame() const;
+
+    // Lays out the control bars with ids nIDFirst to nIDLast along the client's edges (each answers
+    // WM_SIZEPARENT), then gives the rest to the child nIDLeftOver. reposQuery only computes that rest
+    // into lpRectParam; reposExtra takes lpRectParam as extra borders to keep free.
+    enum RepositionFlags
+    {
+        reposDefault = 0,
+        reposQuery = 1,
+        reposExtra = 2,
+        reposNoPosLeftOver = 0x8000
+    };
+    void RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlag = reposDefault,
+                        LPRECT lpRectParam = nullptr, LPCRECT lpRectClient = nullptr, BOOL bStretch = TRUE);
 
     // Relatives.
     CWnd* GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
@@ -353,6 +372,7 @@ public:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
     afx_msg UINT OnNcHitTest(CPoint point);
     afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
     afx_msg void OnNcLButtonUp(UINT nHitTest, CPoint point);

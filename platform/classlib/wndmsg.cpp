@@ -384,6 +384,11 @@ BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT)
 {
     return static_cast<BOOL>(Default());
 }
+
+int CWnd::OnMouseActivate(CWnd*, UINT, UINT)
+{
+    return static_cast<int>(Default());
+}
 UINT CWnd::OnNcHitTest(CPoint)
 {
     return static_cast<UINT>(Default());

@@ -57,13 +57,18 @@ void WSpinBase::OnSpinNotify(int) {}
 
 void WSpinBase::Step(int) {}
 
+void WSpinBase::Spin(int direction)
+{
+    Step(direction);
+    OnSpinNotify(SPIN_SPINNING);
+    OnSpinNotify(SPIN_CHANGE);
+}
+
 void WSpinBase::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     if (nChar == VK_UP || nChar == VK_DOWN)
     {
-        Step(nChar == VK_UP ? 1 : -1);
-        OnSpinNotify(SPIN_SPINNING);
-        OnSpinNotify(SPIN_CHANGE);
+        Spin(nChar == VK_UP ? 1 : -1);
         return;
     }
     WHalvoEdit::OnKeyDown(nChar, nRepCnt, nFlags);

@@ -45,6 +45,8 @@ public:
     virtual void OnSpinNotify(int code);
     // One step up (+1) or down (-1); the base does nothing.
     virtual void Step(int direction);
+    // What the arrow keys and a spin's arrows do: a step, then the spinning and change notifications.
+    void Spin(int direction);
 
 protected:
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);

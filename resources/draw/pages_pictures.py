@@ -145,6 +145,25 @@ def destinations():
     return px
 
 
+def printer():
+    """The print page's picture: a printer with a sheet coming out of it that shows the photo."""
+    w, h = 120, 90
+    px = [[WHITE] * w for _ in range(h)]
+
+    def box(left, top, right, bottom, fill):
+        for y in range(top, bottom + 1):
+            for x in range(left, right + 1):
+                px[y][x] = BLACK if x in (left, right) or y in (top, bottom) else fill
+
+    box(34, 6, 86, 26, PAPER)       # paper waiting at the back
+    box(14, 24, 106, 58, LIGHTGREY)  # the printer's body
+    box(22, 30, 98, 34, DARKGREY)   # its slot
+    box(88, 40, 100, 46, HILL)      # the power light
+    box(26, 56, 94, 86, PAPER)      # the printed sheet
+    _photo(px, (32, 60, 88, 82), False)
+    return px
+
+
 def palette_swatches():
     """The indexed colour page: the photo motif beside the few colours it is reduced to, as swatches."""
     width, height = 150, 110
@@ -169,6 +188,7 @@ def main(folder):
                              PALETTE)
     picture.write_bitmap(os.path.join(folder, "calib_picture.bmp"), destinations(), PALETTE)
     picture.write_bitmap(os.path.join(folder, "indexed_picture.bmp"), palette_swatches(), PALETTE)
+    picture.write_bitmap(os.path.join(folder, "print_picture.bmp"), printer(), PALETTE)
 
 
 if __name__ == "__main__":

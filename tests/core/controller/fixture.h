@@ -20,8 +20,8 @@ public:
     void GetFullPathFilename(CString* path) override { *path = hostPath.c_str(); }
     int IsStandalone() override { return standalone; }
     void PrinterSetup(CWnd*) override {}
-    void SetPrinter(CString) override {}
-    void SetCopies(int) override {}
+    void SetPrinter(CString name) override { printer = std::string(name); }
+    void SetCopies(int n) override { copies = n; }
     int GetCopies() override { return 1; }
     void PrintImage(_rimage*, int, ScanLibHostApp*, HWND) override {}
     void GetPrinterResolution(int* dotsPerInch) override { *dotsPerInch = 300; }
@@ -29,6 +29,8 @@ public:
     int standalone = 0;
     std::string hostPath;
     std::vector<std::string> files;
+    std::string printer;
+    int copies = 0;
 };
 
 class ControllerTest : public HostImagingTest

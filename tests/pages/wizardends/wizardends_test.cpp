@@ -21,6 +21,7 @@
 #include "qvxscan/messages.h"
 #include "resource.h"
 #include "testsupport.h"
+#include "uilib/numbox/numbox.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +230,8 @@ protected:
             started = TRUE;
         }
         AfxSetResourceHandle(LoadTestResources());
+        // Page templates hold numeric boxes; the library registers their class when it loads.
+        WNumbox::RegisterClass(::GetModuleHandleA(nullptr));
         // The host's table, for the settings that ask it about colour management.
         static ScanLibTable table{};
         FillHostImagingTable(&table);
@@ -630,6 +633,7 @@ TEST_F(WizardEndsTest, FinishQuestionAnswersLeadOn)
         {"same settings", 0, IDC_FINISH_FIRST, PAGE_CROP, 1},
         {"revisit the pages", 0, IDC_FINISH_REVISIT, PAGE_CROP, 0},
         {"revisit through the scanner's dialog", 1, IDC_FINISH_REVISIT, PAGE_IMGTYPE, 0},
+        {"same settings through the scanner's dialog", 1, IDC_FINISH_FIRST, PAGE_WELCOME, 0},
         {"start over", 0, IDC_FINISH_START_OVER, PAGE_WELCOME, 0},
     };
     for (const FinishCase& c : cases)
@@ -671,6 +675,8 @@ TEST_F(WizardEndsTest, FinishQuestionAnswersLeadOn)
         EXPECT_EQ(controller.m_bAskOverwrite, 1) << c.name;
         EXPECT_EQ(controller.m_bSameSettingsNext, c.uiState ? 0 : c.sameSettingsNext) << c.name;
         EXPECT_EQ(m_sheet->m_bInCycle, 1) << c.name;
+        // The second answer, not the first, says where the new cycle starts.
+        EXPECT_EQ(m_sheet->m_nCycleStartPage, expected) << c.name;
         EXPECT_EQ(m_sheet->m_bRevisitEffects, 1) << c.name;
         EXPECT_EQ(Final()->m_nBusy, 0) << c.name;
         // The values of this scan come back for the next one, and the passing section is gone.

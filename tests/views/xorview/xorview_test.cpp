@@ -52,7 +52,7 @@ class HolderFrame : public CWnd, public CXorViewHolder
 {
 public:
     void SetXorView(CXorView* pView) override { view = pView; }
-    void ShowZoomPercent(int percent) override { percents.push_back(percent); }
+    void ShowZoomPercent(double percent) override { percents.push_back(percent); }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == g_msgUpdateZoom)
@@ -63,7 +63,7 @@ public:
         return CWnd::WindowProc(message, wParam, lParam);
     }
     CXorView* view = nullptr;
-    std::vector<int> percents;
+    std::vector<double> percents;
     std::vector<ZoomState> zooms;
 };
 
@@ -203,7 +203,7 @@ TEST_F(XorViewTest, ZoomGoesToTheClickedPointInPowersOfTwoUpToTheLimits)
     EXPECT_FALSE(m_pView->ZoomIn(0, 0));
     EXPECT_EQ(m_pView->m_ImageCentre, centre);
     EXPECT_EQ(m_pFrame->zooms.size(), notices);
-    EXPECT_EQ(m_pFrame->percents, (std::vector<int>{100, 200, 400, 800, 1600}));
+    EXPECT_EQ(m_pFrame->percents, (std::vector<double>{100, 200, 400, 800, 1600}));
 
     // A right click zooms out around its point.
     Click(WM_RBUTTONDOWN, 0, 160, 120);

@@ -1,0 +1,184 @@
+// The crop page in the real sheet: the boxes follow the view's crop, a typed crop is held on the page and
+// reaches the view in pixels, the angle box is the axis's complement, notices without a rectangle or a
+// record change nothing, and the preview frame lays out its page for the preview area.
+#include "core/scanlib.h"
+#include "foundation/units.h"
+#include "imaging/hostimaging.h"
+#include "pages/croppg.h"
+#include "pages/expert.h"
+#include "qvxscan/messages.h"
+#include "resource.h"
+#include "uilib/numbox/numbox.h"
+#include "views/cropgeometry.h"
+#include "views/scanframe.h"
+#include "views/scanview.h"
+#include "wizardfixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+constexpr int kDpi = 100;
+constexpr int kDotsPerKilometre = 3937008; // 100 dpi
+// The preview: 6 x 7.8 inches at 100 dpi.
+constexpr double kAreaWidth = 6.0;
+constexpr double kAreaHeight = 7.8;
+
+class CropPageTest : public WizardTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        WizardTest::SetUpTestSuite();
+        UseHostImaging();
+    }
+
+    CropPageTest()
+    {
+        m_controller.m_UIState = 0;
+        m_controller.m_DefaultUnits = UNIT_INCH;
+        m_controller.InitToolBars();
+        m_controller.SetPreviewArea(kAreaWidth, kAreaHeight);
+        CScanExpert* record = m_controller.AddExpert();
+        record->SetImage(ImagePtr(ScanLib::CreateImage(5, static_cast<int>(kAreaWidth * kDpi),
+                                                       static_cast<int>(kAreaHeight * kDpi), kDotsPerKilometre,
+                                                       kDotsPerKilometre, 0, nullptr, 0)));
+        m_controller.m_ExpertCount = 1;
+        m_controller.m_CurrentExpert = 0;
+    }
+
+    ~CropPageTest() override
+    {
+        Close();
+        m_controller.FreeExperts();
+    }
+
+    void OpenPage()
+    {
+        Open();
+        WalkTo(PAGE_CROP);
+        PumpMessages();
+        m_page = PageAt<CCropPage>(PAGE_CROP);
+        ASSERT_TRUE(m_page->m_pFrame);
+        m_view = m_page->GetScanView();
+        ASSERT_TRUE(m_view);
+    }
+
+    double Box(int id) { return WNumbox::FromDlgItem(m_page, id)->GetValue(UNIT_INCH); }
+    double Angle() { return WNumbox::FromDlgItem(m_page, IDC_CROP_ANGLE)->GetValue(UNIT_IDENTITY_11); }
+    // Types a value into a box and commits it, as leaving the box does.
+    void Type(int id, const char* text)
+    {
+        WNumbox* box = WNumbox::FromDlgItem(m_page, id);
+        ::SetWindowTextA(::GetWindow(box->m_hWnd, GW_CHILD), text);
+        box->NotifyParent(NBN_COMMIT);
+        PumpMessages();
+    }
+    // Picks a unit in the unit combo as the user does.
+    void SelectUnit(int unit)
+    {
+        HWND combo = Control(PAGE_CROP, IDC_CROP_UNITS);
+        ::SendMessageA(combo, CB_SELECTSTRING, static_cast<WPARAM>(-1),
+                       reinterpret_cast<LPARAM>(UnitsGetName(unit, UNITS_FORM_NAME)));
+        m_page->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CROP_UNITS, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+        PumpMessages();
+    }
+    void SendCrop(const PhysicalCropRect* crop)
+    {
+        m_page->SendMessage(g_msgUpdateCrop, 0, reinterpret_cast<LPARAM>(crop));
+    }
+
+    CCropPage* m_page = nullptr;
+    CScanView* m_view = nullptr;
+};
+
+TEST_F(CropPageTest, ShowsThePreviewWithItsPageAndTheWholeImageAsCrop)
+{
+    OpenPage();
+    Shot("crop.bmp");
+    EXPECT_EQ(m_view->GetImage(), m_controller.GetCurrentExpert()->GetImage());
+    // The page keeps the area's aspect inside the view.
+    CRect client;
+    m_view->GetClientRect(&client);
+    const CRect page = m_page->m_pFrame->m_PageRect;
+    EXPECT_EQ(page.top, 0);
+    EXPECT_TRUE(page.Height() == client.Height() || page.Width() == client.Width());
+    EXPECT_NEAR(static_cast<double>(page.Width()) / page.Height(), kAreaWidth / kAreaHeight, 0.01);
+    EXPECT_EQ(m_view->m_ImageExtent, CSize(600, 780));
+    ASSERT_TRUE(m_page->m_pFrame->GetTopRuler());
+    ASSERT_TRUE(m_page->m_pFrame->GetLeftRuler());
+    // No stored rectangle: the whole image.
+    EXPECT_DOUBLE_EQ(Box(IDC_CROP_LEFT), 0);
+    EXPECT_DOUBLE_EQ(Box(IDC_CROP_WIDTH), kAreaWidth);
+    EXPECT_DOUBLE_EQ(Box(IDC_CROP_HEIGHT), kAreaHeight);
+    EXPECT_EQ(m_view->GetToolFlags(), XVT_CROP_TRACKER | XVT_ZOOM_PAN);
+    EXPECT_TRUE(::IsWindowEnabled(Control(PAGE_CROP, IDC_CROP_PAPER)));
+    EXPECT_FALSE(::IsWindowEnabled(Control(PAGE_CROP, IDC_CROP_AUTODESKEW))) << "no axis shown";
+}
+
+TEST_F(CropPageTest, BoxesFollowTheDraggedCropAndTheRecordTakesItsPixels)
+{
+    OpenPage();
+    m_view->SetCropRect(100, 200, 400, 600);
+    const PhysicalCropRect crop{1.0, 2.0, 4.0, 6.0, 0};
+    SendCrop(&crop);
+    EXPECT_DOUBLE_EQ(Box(IDC_CROP_LEFT), 1.0);
+    EXPECT_DOUBLE_EQ(Box(IDC_CROP_TOP), 2.0);
+    EXPECT_DOUBLE_EQ(Box(IDC_CROP_WIDTH), 3.0);
+    EXPECT_DOUBLE_EQ(Box(IDC_CROP_HEIGHT), 4.0);
+    EXPECT_EQ(m_controller.GetCurrentExpert()->GetCropRect(), CRect(100, 200, 400, 600));
+    EXPECT_DOUBLE_EQ(m_controller.m_PreviewRect.left, 1.0);
+    EXPECT_DOUBLE_EQ(m_controller.m_PreviewRect.bottom, 6.0);
+
+    // A notice without a rectangle, or with no record, stores nothing.
+    m_view->SetCropRect(10, 10, 50, 50);
+    SendCrop(nullptr);
+    EXPECT_EQ(m_controller.GetCurrentExpert()->GetCropRect(), CRect(100, 200, 400, 600));
+    m_controller.m_CurrentExpert = 5;
+    SendCrop(&crop);
+    m_controller.m_CurrentExpert = 0;
+    EXPECT_EQ(m_controller.GetCurrentExpert()->GetCropRect(), CRect(100, 200, 400, 600));
+}
+
+TEST_F(CropPageTest, TypedCropIsHeldOnThePageAndReachesTheView)
+{
+    OpenPage();
+    Type(IDC_CROP_LEFT, "5");
+    Type(IDC_CROP_TOP, "1");
+    Type(IDC_CROP_HEIGHT, "2");
+    Type(IDC_CROP_WIDTH, "3");
+    // 5 + 3 passes the page's 6 inches: the crop ends at the page's edge.
+    EXPECT_DOUBLE_EQ(Box(IDC_CROP_LEFT), 5.0);
+    EXPECT_DOUBLE_EQ(Box(IDC_CROP_WIDTH), 1.0);
+    EXPECT_DOUBLE_EQ(Box(IDC_CROP_HEIGHT), 2.0);
+    EXPECT_EQ(CRect(*m_view->GetCropRect()), CRect(500, 100, 600, 300));
+    EXPECT_DOUBLE_EQ(m_controller.m_PreviewRect.right, 6.0);
+    EXPECT_DOUBLE_EQ(m_controller.m_PreviewRect.top, 1.0);
+
+    // In millimetres.
+    SelectUnit(UNIT_MILLIMETRE);
+    Type(IDC_CROP_LEFT, "25.4");
+    Type(IDC_CROP_WIDTH, "50.8");
+    EXPECT_EQ(m_controller.m_DefaultUnits, UNIT_MILLIMETRE);
+    EXPECT_EQ(CRect(*m_view->GetCropRect()).left, 100);
+    EXPECT_EQ(CRect(*m_view->GetCropRect()).right, 300);
+}
+
+TEST_F(CropPageTest, AngleBoxIsTheAxisComplement)
+{
+    OpenPage();
+    m_view->ChangeToolFlags(XVT_DESKEW_AXIS, TRUE, FALSE);
+    double axis = 10;
+    m_page->SendMessage(g_msgUpdateAngle, 0, reinterpret_cast<LPARAM>(&axis));
+    EXPECT_DOUBLE_EQ(Angle(), 350);
+    EXPECT_EQ(m_page->m_bAutoDeskew, 0) << "turning the axis by hand ends automatic straightening";
+    axis = -10;
+    m_page->SendMessage(g_msgUpdateAngle, 0, reinterpret_cast<LPARAM>(&axis));
+    EXPECT_DOUBLE_EQ(Angle(), 10);
+    EXPECT_TRUE(::IsWindowEnabled(Control(PAGE_CROP, IDC_CROP_ANGLE)));
+    Type(IDC_CROP_ANGLE, "350");
+    EXPECT_DOUBLE_EQ(m_view->m_Axis.GetAngle(), 10);
+}
+} // namespace
