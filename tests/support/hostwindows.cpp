@@ -237,6 +237,14 @@ bool TypeText(HWND dialog, int id, const std::string& text)
     return Send(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide));
 }
 
+COLORREF ClientPixel(HWND window, int x, int y)
+{
+    HDC dc = ::GetDC(window);
+    const COLORREF c = ::GetPixel(dc, x, y);
+    ::ReleaseDC(window, dc);
+    return c;
+}
+
 bool SaveWindowPicture(HWND window, const std::string& path)
 {
     RECT area{};

@@ -41,6 +41,9 @@ bool SelectListItem(HWND dialog, int id, const std::string& text);
 // Types a text into an edit control, replacing what it held.
 bool TypeText(HWND dialog, int id, const std::string& text);
 
+// The colour of a pixel of the window's client area as the screen shows it now.
+COLORREF ClientPixel(HWND window, int x, int y);
+
 // A 24-bit BMP of the window's screen area, brought to the front first.
 bool SaveWindowPicture(HWND window, const std::string& path);
 } // namespace qvxtest

@@ -138,6 +138,24 @@ ImagePtr PipelineTest::MakeImage(int type, int width, int height, int dpi, BYTE 
     return image;
 }
 
+ImagePtr PipelineTest::QuadrantImage(int width, int height)
+{
+    ImagePtr image = MakeImage(IMAGE_RGB24, width, height, 100);
+    for (int row = 0; row < height; ++row)
+    {
+        const int fromTop = height - 1 - row; // rows are stored bottom-up
+        for (int x = 0; x < width; ++x)
+        {
+            const COLORREF c = kQuadrants[(fromTop >= height / 2 ? 2 : 0) + (x >= width / 2 ? 1 : 0)];
+            BYTE* pixel = image->bits + row * image->rowBytes + 3 * x;
+            pixel[0] = GetBValue(c);
+            pixel[1] = GetGValue(c);
+            pixel[2] = GetRValue(c);
+        }
+    }
+    return image;
+}
+
 int PipelineTest::Dpi(const _rimage& image)
 {
     return HostToWholeDpi(image.xRes);

@@ -45,6 +45,10 @@ protected:
     CScanExpert& AddRecord(int width, int height, int dpi);
 
     static ImagePtr MakeImage(int type, int width, int height, int dpi, BYTE value = 100);
+    // A 24-bit image at 100 dpi in four quadrants: top-left red, top-right green, bottom-left blue,
+    // bottom-right yellow (kQuadrants, in that order).
+    static ImagePtr QuadrantImage(int width, int height);
+    static constexpr COLORREF kQuadrants[4] = {RGB(255, 0, 0), RGB(0, 160, 0), RGB(0, 0, 255), RGB(255, 255, 0)};
     static int LiveImages() { return GetHostImagingCounters().images; }
     static int Dpi(const _rimage& image);
 

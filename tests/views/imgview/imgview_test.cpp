@@ -119,10 +119,7 @@ protected:
     COLORREF PixelAt(int x, int y)
     {
         Pump();
-        HDC dc = ::GetDC(m_pView->m_hWnd);
-        const COLORREF c = ::GetPixel(dc, x, y);
-        ::ReleaseDC(m_pView->m_hWnd, dc);
-        return c;
+        return ClientPixel(m_pView->m_hWnd, x, y);
     }
     void LeftClick(CPoint p)
     {

@@ -178,10 +178,7 @@ protected:
 
     COLORREF PixelAt(int x, int y)
     {
-        HDC dc = ::GetDC(m_pView->m_hWnd);
-        const COLORREF c = ::GetPixel(dc, x, y);
-        ::ReleaseDC(m_pView->m_hWnd, dc);
-        return c;
+        return ClientPixel(m_pView->m_hWnd, x, y);
     }
 
     std::vector<COLORREF> Screen()

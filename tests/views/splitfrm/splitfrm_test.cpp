@@ -26,7 +26,6 @@ namespace
 {
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
-constexpr COLORREF kQuadrants[4] = {RGB(255, 0, 0), RGB(0, 160, 0), RGB(0, 0, 255), RGB(255, 255, 0)};
 
 COLORREF Inverted(COLORREF c)
 {
@@ -106,7 +105,7 @@ protected:
         delete m_pSheet->m_pBrightPage;
         m_pSheet->m_pBrightPage = new CInvertPage(PAGE_BRIGHT, &m_Log);
         CScanExpert& record = AddRecord(kWidth, kHeight, 100);
-        record.m_pWorking = QuadrantImage();
+        record.m_pWorking = QuadrantImage(kWidth, kHeight);
 
         m_pHost = new CHostWnd;
         ASSERT_TRUE(m_pHost->CreateEx(0, AfxRegisterWndClass(0, nullptr, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)),
@@ -142,24 +141,6 @@ protected:
         PipelineTest::TearDown();
     }
 
-    // Top-left red, top-right green, bottom-left blue, bottom-right yellow.
-    static ImagePtr QuadrantImage()
-    {
-        ImagePtr image = MakeImage(IMAGE_RGB24, kWidth, kHeight, 100);
-        for (int row = 0; row < kHeight; ++row)
-        {
-            const int fromTop = kHeight - 1 - row; // rows are stored bottom-up
-            for (int x = 0; x < kWidth; ++x)
-            {
-                const COLORREF c = kQuadrants[(fromTop >= kHeight / 2 ? 2 : 0) + (x >= kWidth / 2 ? 1 : 0)];
-                BYTE* pixel = image->bits + row * image->rowBytes + 3 * x;
-                pixel[0] = GetBValue(c);
-                pixel[1] = GetGValue(c);
-                pixel[2] = GetRValue(c);
-            }
-        }
-        return image;
-    }
 
     void Pump()
     {
@@ -172,10 +153,7 @@ protected:
 
     static COLORREF PixelAt(CWnd* view, int x, int y)
     {
-        HDC dc = ::GetDC(view->m_hWnd);
-        const COLORREF c = ::GetPixel(dc, x, y);
-        ::ReleaseDC(view->m_hWnd, dc);
-        return c;
+        return ClientPixel(view->m_hWnd, x, y);
     }
 
     static CString Expected(UINT title, const char* percent)

@@ -69,7 +69,6 @@ public:
 
 constexpr int kWidth = 200;
 constexpr int kHeight = 120;
-constexpr COLORREF kQuadrants[4] = {RGB(255, 0, 0), RGB(0, 160, 0), RGB(0, 0, 255), RGB(255, 255, 0)};
 
 class XorViewTest : public PipelineTest
 {
@@ -96,31 +95,13 @@ protected:
         PipelineTest::TearDown();
     }
 
-    // Top-left red, top-right green, bottom-left blue, bottom-right yellow.
-    static ImagePtr QuadrantImage()
-    {
-        ImagePtr image = MakeImage(IMAGE_RGB24, kWidth, kHeight, 100);
-        for (int row = 0; row < kHeight; ++row)
-        {
-            const int fromTop = kHeight - 1 - row; // rows are stored bottom-up
-            for (int x = 0; x < kWidth; ++x)
-            {
-                const COLORREF c = kQuadrants[(fromTop >= kHeight / 2 ? 2 : 0) + (x >= kWidth / 2 ? 1 : 0)];
-                BYTE* pixel = image->bits + row * image->rowBytes + 3 * x;
-                pixel[0] = GetBValue(c);
-                pixel[1] = GetGValue(c);
-                pixel[2] = GetRValue(c);
-            }
-        }
-        return image;
-    }
 
     // A current record whose preview and working image are the quadrants, shown in the view.
     CScanExpert& ShowRecord(int toolFlags)
     {
         CScanExpert& record = AddRecord(kWidth, kHeight, 100);
-        record.m_pImage = QuadrantImage();
-        record.m_pWorking = QuadrantImage();
+        record.m_pImage = QuadrantImage(kWidth, kHeight);
+        record.m_pWorking = QuadrantImage(kWidth, kHeight);
         m_pView->SetImage(record.m_pImage.get(), m_pFrame, toolFlags, TRUE);
         Pump();
         return record;
@@ -138,10 +119,7 @@ protected:
     COLORREF PixelAt(int x, int y)
     {
         Pump();
-        HDC dc = ::GetDC(m_pView->m_hWnd);
-        const COLORREF c = ::GetPixel(dc, x, y);
-        ::ReleaseDC(m_pView->m_hWnd, dc);
-        return c;
+        return ClientPixel(m_pView->m_hWnd, x, y);
     }
 
     void Click(UINT down, UINT up, int x, int y)
@@ -329,7 +307,7 @@ TEST_F(KeepingOriginal, ANewImageDropsTheKeptPixelsOfTheOldOne)
 
 TEST_F(KeepingOriginal, WithoutAScanImageNothingIsRendered)
 {
-    ImagePtr image = QuadrantImage();
+    ImagePtr image = QuadrantImage(kWidth, kHeight);
     m_pView->SetImage(image.get(), m_pFrame, XVT_ZOOM_PAN, TRUE);
     m_pView->RenderPreviewKeepingOriginal(TRUE);
     EXPECT_FALSE(m_pView->m_pDisplayImage);
