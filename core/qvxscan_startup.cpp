@@ -14,6 +14,7 @@
 #include "pages/scnsheet.h"
 #include "qvxscan/hostimage.h"
 #include "resources/resource.h"
+#include "uilib/grid/mruclass.h"
 
 #include <cstring>
 
@@ -86,6 +87,8 @@ int CScanController::CreateEngine(const char* iniPath)
     if (!UtilLibInit())
         return 0;
     m_InitFlags |= INIT_UTILLIB;
+    // Dialog templates may place recently-used rows, in either mode.
+    RegisterMruControlClass();
     // The pages' property bars exist in both modes.
     if (!InitToolBars())
         return 0;

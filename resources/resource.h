@@ -681,6 +681,8 @@
 // ---------------------------------------------------------------------------------------------------
 // GRIDS: the drop-down grid, the recently-used list, the grid picker and the magnifier (own range 45300-45399).
 // ---------------------------------------------------------------------------------------------------
+// The caption of a drop-down grid's more button (a control's window text until its owner sets another).
+#define IDS_GRID_MORE_BUTTON 21774
 // (end of GRIDS)
 
 // ---------------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #define QVXSCAN_BUILD
 #endif
 #include "qvxscan/scanwizard.h"
+#include "uilib/grid/mruclass.h"
 #include "uilib/numbox/numbox.h"
 
 #include "core/scanlib.h"
@@ -48,6 +49,7 @@ BOOL AttachProcess(HINSTANCE instance)
 void DetachProcess()
 {
     WNumbox::UnregisterClass(g_scanDll.hModule);
+    UnregisterMruControlClass();
     if (g_resources)
         WNumbox::UnregisterClass(g_resources);
     UtilFreeDrawingObjects();
