@@ -470,11 +470,16 @@ TEST_F(GridsTest, MagnifierFollowsThePressAndEndsWithAReleaseThatPicksNothing)
     ASSERT_GT(picker->GetColumns() * picker->GetRows(), 22);
     const HWND popup = WDropDnGrid::GetActiveDropDown()->m_hWnd;
 
+    // The drop-down's picker magnifies at its own 100 per cent; 200 grows a cell by its size each way.
+    picker->ConfigureMagnifier(TRUE, 200);
     Press(picker->m_hWnd, CellCentre(picker, 8));
     ASSERT_TRUE(picker->IsMagnifierShown());
     ASSERT_NE(picker->GetMagnifier(), nullptr);
     EXPECT_TRUE(picker->GetMagnifier()->IsWindowVisible());
     EXPECT_EQ(picker->GetMagnifier()->GetItem(), 8);
+    RECT magnified;
+    picker->GetMagnifier()->GetWindowRect(&magnified);
+    EXPECT_EQ(magnified.right - magnified.left, 3 * 16);
     EXPECT_EQ(GetActiveWindow(), popup);
     Shot(m_dialog.m_hWnd, "magnifier");
     Drag(picker->m_hWnd, CellCentre(picker, 9));
