@@ -35,6 +35,8 @@ class CTestDialog : public CDialog
 {
 public:
     std::vector<Heard> heard;
+    // What a picker made in the dialog told its parent: the kind and the packed items.
+    std::vector<std::pair<WPARAM, LPARAM>> picker;
 
     int Count(int id, int code) const
     {
@@ -51,6 +53,12 @@ public:
     }
 
 protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_GRIDPICKER_NOTIFY && wParam != GPM_DRAGOUT && wParam != GPM_DROPOUT)
+            picker.emplace_back(wParam, lParam);
+        return CDialog::WindowProc(message, wParam, lParam);
+    }
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
     {
         heard.push_back({LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)});
@@ -386,6 +394,40 @@ TEST_F(GridsTest, SpecialCellIsChosenByReturnAndByClick)
     EXPECT_EQ(m_dialog.Count(IDC_TEST_GRID, GN_SELECT), 0);
 }
 
+TEST_F(GridsTest, RightButtonPicksInTheDropDown)
+{
+    // The control's own description asks for right picks in the control, the drop style in the picker.
+    GridInfo info = Info(16, 24, 6);
+    info.dwStyle = GPS_RIGHTPICK;
+    MakeGrid(info, GPS_SPECIALCELL | GPS_RIGHTPICK | GPS_FLATFRAME);
+    struct Case
+    {
+        int position;
+        int code;
+        int item;
+    } const cases[] = {{4, GN_RSELECT, 3}, {0, GN_RSPECIAL, GRID_ITEM_SPECIAL}};
+    for (const Case& c : cases)
+    {
+        m_dialog.heard.clear();
+        WGridPicker* picker = OpenGrid();
+        ASSERT_NE(picker, nullptr);
+        const POINT cell = CellCentre(picker, c.position);
+        PostMessageA(picker->m_hWnd, WM_RBUTTONDOWN, MK_RBUTTON, At(cell));
+        PostMessageA(picker->m_hWnd, WM_RBUTTONUP, 0, At(cell));
+        Pump();
+        EXPECT_EQ(WDropDnGrid::GetActiveDropDown(), nullptr) << c.position;
+        EXPECT_EQ(m_dialog.Count(IDC_TEST_GRID, c.code), 1) << c.position;
+        EXPECT_EQ(m_grid.GetRightItem(), c.item) << c.position;
+        EXPECT_EQ(m_grid.GetCurItem(), c.item) << c.position;
+        EXPECT_EQ(m_dialog.Count(IDC_TEST_GRID, GN_SELECT), 0) << c.position;
+    }
+    // In the control itself a right click picks the item under it.
+    m_dialog.heard.clear();
+    PostMessageA(m_grid.m_hWnd, WM_RBUTTONUP, 0, MAKELPARAM(8, 10));
+    Pump();
+    EXPECT_EQ(m_dialog.Count(IDC_TEST_GRID, GN_RSPECIAL), 1);
+}
+
 TEST_F(GridsTest, LongListScrollsWithKeysAndTheScrollBar)
 {
     MakeGrid(Info(24, 40, 4), GPS_FLATFRAME, 3);
@@ -426,9 +468,19 @@ TEST_F(GridsTest, LongListScrollsWithKeysAndTheScrollBar)
     Key(VK_DOWN);
     Key(VK_DOWN);
     EXPECT_EQ(picker->GetCurrentItem(), 39);
+    // Dragging above the grid scrolls it up a line; a release out there picks nothing.
+    Press(picker->m_hWnd, CellCentre(picker, 1));
+    RECT client;
+    picker->GetClientRect(&client);
+    Drag(picker->m_hWnd, POINT{20, -10});
+    EXPECT_EQ(picker->GetFirstItem(), 24);
+    Release(picker->m_hWnd, POINT{20, -10});
+    EXPECT_FALSE(picker->IsTracking());
+    EXPECT_EQ(m_dialog.Count(IDC_TEST_GRID, GN_SELECT), 0);
+    ASSERT_NE(WDropDnGrid::GetActiveDropDown(), nullptr);
     // A click on a scrolled cell picks the item shown there.
     Click(picker->m_hWnd, CellCentre(picker, 1));
-    EXPECT_EQ(m_grid.GetCurItem(), 29);
+    EXPECT_EQ(m_grid.GetCurItem(), 25);
 }
 
 TEST_F(GridsTest, CurrentItemWithTheSpecialCellKeepsEveryPageReachable)
@@ -680,10 +732,30 @@ TEST_F(GridsTest, PickerInAWindowTakesRowsAndColumnsFromItsSize)
     EXPECT_EQ(m_picker.GetRightItem(), 8);
     EXPECT_EQ(m_dialog.Count(IDC_TEST_PICKER, GN_DBLCLK), 2);
 
+    // With drag moves a cell dragged onto another reports both items, and the current cell stays.
+    info.dwStyle |= GPS_DRAGMOVE;
+    m_picker.SetGridInfo(info);
+    m_dialog.picker.clear();
+    Press(m_picker.m_hWnd, CellCentre(&m_picker, 3));
+    Drag(m_picker.m_hWnd, CellCentre(&m_picker, 4));
+    Drag(m_picker.m_hWnd, CellCentre(&m_picker, 6));
+    EXPECT_EQ(m_picker.GetCurrentItem(), 2);
+    Release(m_picker.m_hWnd, CellCentre(&m_picker, 6));
+    const auto moved = std::find_if(m_dialog.picker.begin(), m_dialog.picker.end(),
+                                    [](const auto& n) { return n.first == GPM_ITEMMOVED; });
+    ASSERT_NE(moved, m_dialog.picker.end());
+    EXPECT_EQ(LOWORD(moved->second), 2);
+    EXPECT_EQ(HIWORD(moved->second), 5);
+    const auto click = std::find_if(m_dialog.picker.begin(), m_dialog.picker.end(),
+                                    [](const auto& n) { return n.first == GPM_CLICK; });
+    ASSERT_NE(click, m_dialog.picker.end());
+    EXPECT_EQ(LOWORD(click->second), 5);
+    EXPECT_EQ(HIWORD(click->second), 1);
+
     // A press where there is no cell neither captures nor moves the selection.
     Press(m_picker.m_hWnd, POINT{8 * 20 + 5, 5});
     EXPECT_EQ(GetCapture(), nullptr);
-    EXPECT_EQ(m_picker.GetCurrentItem(), 8);
+    EXPECT_EQ(m_picker.GetCurrentItem(), 5);
 }
 
 } // namespace
