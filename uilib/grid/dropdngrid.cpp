@@ -13,22 +13,22 @@
 IMPLEMENT_DYNCREATE(WDropDnGrid, CWnd)
 
 BEGIN_MESSAGE_MAP(WDropDnGrid, CWnd)
-ON_WM_CREATE()
-ON_WM_DESTROY()
-ON_WM_PAINT()
-ON_WM_LBUTTONDOWN()
-ON_WM_LBUTTONUP()
-ON_WM_LBUTTONDBLCLK()
-ON_WM_MOUSEMOVE()
-ON_WM_RBUTTONUP()
-ON_WM_CONTEXTMENU()
-ON_WM_KEYDOWN()
-ON_WM_SYSKEYDOWN()
-ON_WM_GETDLGCODE()
-ON_WM_SETFOCUS()
-ON_WM_KILLFOCUS()
-ON_WM_ENABLE()
-ON_WM_SETTINGCHANGE()
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_PAINT()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_MOUSEMOVE()
+    ON_WM_RBUTTONUP()
+    ON_WM_CONTEXTMENU()
+    ON_WM_KEYDOWN()
+    ON_WM_SYSKEYDOWN()
+    ON_WM_GETDLGCODE()
+    ON_WM_SETFOCUS()
+    ON_WM_KILLFOCUS()
+    ON_WM_ENABLE()
+    ON_WM_SETTINGCHANGE()
 END_MESSAGE_MAP()
 
 namespace
@@ -47,10 +47,10 @@ WMruDropDn* WDropDnGrid::GetActiveDropDown()
 }
 
 WDropDnGrid::WDropDnGrid()
-    : m_hWndNotify(nullptr), m_nCurItem(0), m_nRightItem(GRID_ITEM_NONE), m_nHotItem(0), m_dwDropStyle(0),
-      m_rectPaint{}, m_rectDrop{}, m_bAutoDelete(FALSE), m_nRemovedItem(GRID_ITEM_NONE), m_bNotifyingRemoval(FALSE),
-      m_nMaxDropRows(0), m_nButtonState(GRID_BUTTON_RELEASED), m_bModified(FALSE), m_Items{0}, m_hWndSelf(nullptr),
-      m_nCtrlId(0)
+    : m_hWndNotify(nullptr), m_nCurItem(0), m_nRightItem(GRID_ITEM_NONE), m_nHotItem(0),
+      m_dwDropStyle(0), m_rectPaint{}, m_rectDrop{}, m_bAutoDelete(FALSE), m_nRemovedItem(GRID_ITEM_NONE),
+      m_bNotifyingRemoval(FALSE), m_nMaxDropRows(0), m_nButtonState(GRID_BUTTON_RELEASED),
+      m_bModified(FALSE), m_Items{0}, m_hWndSelf(nullptr), m_nCtrlId(0)
 {
 }
 
@@ -66,8 +66,9 @@ WDropDnGrid::~WDropDnGrid()
 BOOL WDropDnGrid::Create(LPCSTR, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
                          CCreateContext*)
 {
-    const LPCSTR windowClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW)),
-                                                   reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)));
+    const LPCSTR windowClass =
+        AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW)),
+                            reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)));
     if (!CreateEx(0, windowClass, lpszWindowName, dwStyle, rect, pParentWnd, nID))
         return FALSE;
     m_hWndNotify = pParentWnd->GetSafeHwnd();
@@ -90,6 +91,9 @@ void WDropDnGrid::PreSubclassWindow()
     if (!m_hWndNotify)
         m_hWndNotify = ::GetParent(m_hWnd);
     RememberWindow();
+    // A template that gives no caption still gets one for the more button.
+    if (GetWindowTextLength() == 0)
+        SetWindowText(LoadStringTemp(IDS_GRID_MORE_BUTTON));
 }
 
 void WDropDnGrid::RememberWindow()

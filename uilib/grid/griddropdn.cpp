@@ -7,9 +7,9 @@
 IMPLEMENT_DYNCREATE(WGridDropDn, WGridPicker)
 
 BEGIN_MESSAGE_MAP(WGridDropDn, WGridPicker)
-ON_WM_KEYDOWN()
-ON_WM_CONTEXTMENU()
-ON_WM_MOUSEACTIVATE()
+    ON_WM_KEYDOWN()
+    ON_WM_CONTEXTMENU()
+    ON_WM_MOUSEACTIVATE()
 END_MESSAGE_MAP()
 
 WGridDropDn::WGridDropDn() : m_pOpener(nullptr), m_pPopup(nullptr) {}

@@ -9,25 +9,25 @@
 IMPLEMENT_DYNCREATE(WGridPicker, CWnd)
 
 BEGIN_MESSAGE_MAP(WGridPicker, CWnd)
-ON_WM_CREATE()
-ON_WM_PAINT()
-ON_WM_ERASEBKGND()
-ON_WM_LBUTTONDOWN()
-ON_WM_LBUTTONUP()
-ON_WM_MOUSEMOVE()
-ON_WM_RBUTTONDOWN()
-ON_WM_RBUTTONUP()
-ON_WM_LBUTTONDBLCLK()
-ON_WM_VSCROLL()
-ON_WM_KEYDOWN()
-ON_WM_SETFOCUS()
-ON_WM_KILLFOCUS()
-ON_WM_CONTEXTMENU()
-ON_WM_WINDOWPOSCHANGED()
-ON_WM_SYSCOLORCHANGE()
-ON_WM_ENABLE()
-ON_WM_SETTINGCHANGE()
-ON_WM_GETDLGCODE()
+    ON_WM_CREATE()
+    ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_MOUSEMOVE()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_RBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_VSCROLL()
+    ON_WM_KEYDOWN()
+    ON_WM_SETFOCUS()
+    ON_WM_KILLFOCUS()
+    ON_WM_CONTEXTMENU()
+    ON_WM_WINDOWPOSCHANGED()
+    ON_WM_SYSCOLORCHANGE()
+    ON_WM_ENABLE()
+    ON_WM_SETTINGCHANGE()
+    ON_WM_GETDLGCODE()
 END_MESSAGE_MAP()
 
 namespace
@@ -42,10 +42,9 @@ WGridPicker::WGridPicker()
     : m_bMagnifierShown(FALSE), m_bAutoDelete(FALSE), m_bMagnify(FALSE), m_nMagnifyPercent(100),
       m_bScrollBarCreated(FALSE), m_bDragMoved(TRUE), m_nHotItem(-1), m_rectCreate{}, m_hWndNotify(nullptr),
       m_nButton(-1), m_pContextMenu(nullptr), m_bSpecialCell(FALSE), m_bSpecialClicked(FALSE), m_bLeftDown(FALSE),
-      m_nIndexOffset(0), m_nCellWidth(0), m_nCellHeight(0), m_nRows(1), m_nColumns(1), m_nCount(0),
-      m_nFirstItem(0), m_dwStyle(0), m_nFrameStyle(0), m_dwUserData(0), m_pfnDrawCell(nullptr),
-      m_bInLayout(FALSE), m_bTracking(FALSE), m_nCurrent(-1), m_nRightItem(-1), m_rectTrack{}, m_nScrollPos(0),
-      m_nScrollBars(0), m_bCursorHidden(false)
+      m_nIndexOffset(0), m_nCellWidth(0), m_nCellHeight(0), m_nRows(1), m_nColumns(1), m_nCount(0), m_nFirstItem(0),
+      m_dwStyle(0), m_nFrameStyle(0), m_dwUserData(0), m_pfnDrawCell(nullptr), m_bInLayout(FALSE), m_bTracking(FALSE),
+      m_nCurrent(-1), m_nRightItem(-1), m_rectTrack{}, m_nScrollPos(0), m_nScrollBars(0), m_bCursorHidden(false)
 {
     CreatePens();
 }

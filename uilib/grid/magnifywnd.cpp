@@ -6,8 +6,8 @@
 IMPLEMENT_DYNAMIC(WMagnifyWnd, CWnd)
 
 BEGIN_MESSAGE_MAP(WMagnifyWnd, CWnd)
-ON_WM_PAINT()
-ON_WM_MOUSEACTIVATE()
+    ON_WM_PAINT()
+    ON_WM_MOUSEACTIVATE()
 END_MESSAGE_MAP()
 
 WMagnifyWnd::WMagnifyWnd() : m_pPicker(nullptr), m_nItem(0) {}

@@ -9,8 +9,8 @@
 IMPLEMENT_DYNCREATE(WMruCtrl, WDropDnGrid)
 
 BEGIN_MESSAGE_MAP(WMruCtrl, WDropDnGrid)
-ON_WM_PAINT()
-ON_WM_SIZE()
+    ON_WM_PAINT()
+    ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 namespace

@@ -9,7 +9,7 @@
 IMPLEMENT_DYNAMIC(WGridButton, CButton)
 
 BEGIN_MESSAGE_MAP(WGridButton, CButton)
-ON_WM_KEYDOWN()
+    ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
 namespace
@@ -46,12 +46,12 @@ void WGridButton::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 IMPLEMENT_DYNCREATE(WMruDropDn, CWnd)
 
 BEGIN_MESSAGE_MAP(WMruDropDn, CWnd)
-ON_WM_CREATE()
-ON_WM_DESTROY()
-ON_WM_ACTIVATE()
-ON_WM_ACTIVATEAPP()
-ON_WM_NCHITTEST()
-ON_WM_MOUSEACTIVATE()
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_ACTIVATE()
+    ON_WM_ACTIVATEAPP()
+    ON_WM_NCHITTEST()
+    ON_WM_MOUSEACTIVATE()
 END_MESSAGE_MAP()
 
 WMruDropDn::WMruDropDn()
@@ -77,16 +77,16 @@ void WMruDropDn::DetachOpener()
         m_pPicker->DetachOpener();
 }
 
-BOOL WMruDropDn::Create(const GridInfo* pInfo, DWORD dwPickerStyle, const RECT& screenRect, WDropDnGrid* pOpener,
-                        UINT, int)
+BOOL WMruDropDn::Create(const GridInfo* pInfo, DWORD dwPickerStyle, const RECT& screenRect, WDropDnGrid* pOpener, UINT,
+                        int)
 {
     if (!GridInfoUsable(pInfo) || !pOpener)
         return FALSE;
     m_pInfo = std::make_unique<GridInfo>(*pInfo);
     m_dwPickerStyle = dwPickerStyle;
     m_pOpener = pOpener;
-    const DWORD style = IsNewShell() ? WS_POPUP | WS_VISIBLE | WS_DLGFRAME
-                                     : WS_POPUP | WS_VISIBLE | WS_BORDER | WS_THICKFRAME;
+    const DWORD style =
+        IsNewShell() ? WS_POPUP | WS_VISIBLE | WS_DLGFRAME : WS_POPUP | WS_VISIBLE | WS_BORDER | WS_THICKFRAME;
     const LPCSTR windowClass =
         AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW)),
                             reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)));

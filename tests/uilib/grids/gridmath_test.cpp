@@ -16,14 +16,14 @@ TEST(GridMath, ScrollMaxCountsStepsOfTheRowsThatScroll)
         bool special;
         int max;
     } const cases[] = {
-        {12, 3, 4, false, 0},  // everything visible
-        {13, 3, 4, false, 1},  // one item more: one more row
-        {40, 3, 4, false, 7},  // 10 rows of 4, 3 visible
-        {41, 4, 4, true, 9},   // 40 items + special: 16 visible, then 3 per step
-        {17, 4, 4, true, 1},   // one index beyond the page
-        {30, 5, 1, true, 0},   // a single column with the special cell cannot scroll
-        {5, 0, 0, false, 4},   // no rows or columns count as one each
-        {0, 3, 4, false, 0},   // an empty list
+        {12, 3, 4, false, 0}, // everything visible
+        {13, 3, 4, false, 1}, // one item more: one more row
+        {40, 3, 4, false, 7}, // 10 rows of 4, 3 visible
+        {41, 4, 4, true, 9},  // 40 items + special: 16 visible, then 3 per step
+        {17, 4, 4, true, 1},  // one index beyond the page
+        {30, 5, 1, true, 0},  // a single column with the special cell cannot scroll
+        {5, 0, 0, false, 4},  // no rows or columns count as one each
+        {0, 3, 4, false, 0},  // an empty list
     };
     for (const Case& c : cases)
         EXPECT_EQ(GridScrollMax(c.count, c.rows, c.columns, c.special), c.max)
@@ -38,12 +38,9 @@ TEST(GridMath, PageOfAnItemKeepsScrollPositionAndFirstItemTogether)
         int first, pos;
     } const cases[] = {
         {16, 41, 4, 4, 1, 15, 5}, // item 15 with the special cell: first item 15 is five steps of three
-        {1, 41, 4, 4, 1, 0, 0},
-        {40, 41, 4, 4, 1, 27, 9}, // the last page is pulled back to the end of the range
-        {13, 40, 3, 4, 0, 12, 3},
-        {39, 40, 3, 4, 0, 28, 7},
-        {0, 40, 3, 4, 0, 0, 0},
-        {5, 10, 0, 0, 0, 5, 5}, // no rows or columns: one each, nothing to divide by zero
+        {1, 41, 4, 4, 1, 0, 0},   {40, 41, 4, 4, 1, 27, 9}, // the last page is pulled back to the end of the range
+        {13, 40, 3, 4, 0, 12, 3}, {39, 40, 3, 4, 0, 28, 7},
+        {0, 40, 3, 4, 0, 0, 0},   {5, 10, 0, 0, 0, 5, 5}, // no rows or columns: one each, nothing to divide by zero
     };
     for (const Case& c : cases)
     {
@@ -79,7 +76,7 @@ TEST(GridMath, CellsAndRowsOfPointsAndSizes)
     EXPECT_EQ(MruCellCount(10, 16, 16), 1);
     EXPECT_EQ(MruCellCount(200, 16, 0), 1);
 
-    EXPECT_EQ(DropDownRows(24, 6, 0), 4);  // 0: no limit
+    EXPECT_EQ(DropDownRows(24, 6, 0), 4); // 0: no limit
     EXPECT_EQ(DropDownRows(25, 6, 0), 5);
     EXPECT_EQ(DropDownRows(40, 4, 3), 3);
     EXPECT_EQ(DropDownRows(0, 6, 0), 1);

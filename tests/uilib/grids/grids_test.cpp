@@ -9,8 +9,8 @@
 #include "uilib/grid/dropdngrid.h"
 #include "uilib/grid/gridpicker.h"
 #include "uilib/grid/magnifywnd.h"
-#include "uilib/grid/mructrl.h"
 #include "uilib/grid/mruclass.h"
+#include "uilib/grid/mructrl.h"
 #include "uilib/grid/mrudropdn.h"
 
 #include <gtest/gtest.h>
@@ -40,8 +40,8 @@ public:
 
     int Count(int id, int code) const
     {
-        return static_cast<int>(std::count_if(heard.begin(), heard.end(),
-                                              [&](const Heard& h) { return h.id == id && h.code == code; }));
+        return static_cast<int>(
+            std::count_if(heard.begin(), heard.end(), [&](const Heard& h) { return h.id == id && h.code == code; }));
     }
     // The position of the first notification with that code, or -1.
     int IndexOf(int code) const
@@ -588,6 +588,10 @@ TEST_F(GridsTest, RecentlyUsedRowAddsAndRemovesItems)
 {
     ASSERT_TRUE(m_mru.SubclassDlgItem(IDC_TEST_MRU, &m_dialog));
     m_mru.SetGridInfo(Info(16, 30, 6));
+    // The template gave no caption: the more button's default is the control's text.
+    CString caption;
+    m_mru.GetWindowText(caption);
+    EXPECT_STREQ(static_cast<LPCSTR>(caption), "&More choices...");
     const int arrow = GetSystemMetrics(SM_CYVSCROLL);
     m_mru.SetWindowPos(nullptr, 0, 0, 6 + arrow + 5 * 16 + 10, 24, SWP_NOMOVE | SWP_NOZORDER);
     Pump();
