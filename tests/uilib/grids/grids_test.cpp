@@ -763,3 +763,27 @@ TEST_F(GridsTest, PickerInAWindowTakesRowsAndColumnsFromItsSize)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(MruControlClass, IsRegisteredOnceAndGoesAtUnload)
+{
+    ASSERT_TRUE(RegisterMruControlClass());
+    ASSERT_TRUE(RegisterMruControlClass());
+    WNDCLASSA found{};
+    ASSERT_TRUE(GetClassInfoA(GetModuleHandleA(nullptr), kMruControlClassName, &found));
+    EXPECT_TRUE(found.style & CS_GLOBALCLASS);
+    // Its first message hands the window to the default procedure, ready for a control to subclass.
+    const HWND window = CreateWindowExA(0, kMruControlClassName, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                        GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_WNDPROC)), &DefWindowProcA);
+    DestroyWindow(window);
+
+    UnregisterMruControlClass();
+    EXPECT_FALSE(GetClassInfoA(GetModuleHandleA(nullptr), kMruControlClassName, &found));
+    EXPECT_TRUE(RegisterMruControlClass());
+}
+
+} // namespace
