@@ -320,6 +320,15 @@ TEST_F(GridsTest, DropDownPicksAnItemWithTheMouse)
     EXPECT_EQ(WDropDnGrid::GetActiveDropDown(), nullptr);
     EXPECT_EQ(m_dialog.Count(IDC_TEST_GRID, GN_SELECT), 0);
     EXPECT_EQ(m_dialog.Count(IDC_TEST_GRID, GN_CLOSEUP), 1);
+
+    // A double click in the grid is told as the control's and closes the drop-down.
+    picker = OpenGrid();
+    ASSERT_NE(picker, nullptr);
+    m_dialog.heard.clear();
+    PostMessageA(picker->m_hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, At(CellCentre(picker, 3)));
+    Pump();
+    EXPECT_EQ(m_dialog.Count(IDC_TEST_GRID, GN_DBLCLK), 1);
+    EXPECT_EQ(WDropDnGrid::GetActiveDropDown(), nullptr);
 }
 
 TEST_F(GridsTest, KeysOpenMoveChooseAndClose)
@@ -576,6 +585,20 @@ TEST_F(GridsTest, MoreButtonAddsTheCustomEntry)
     EXPECT_STREQ(static_cast<LPCSTR>(caption), "&More choices...");
     EXPECT_TRUE(more->IsWindowVisible());
     Shot(m_dialog.m_hWnd, "dropdown-more");
+    // Tab goes between the grid and the button; a key on the button other than Tab and the arrows closes.
+    WGridPicker* picker = WDropDnGrid::GetActiveDropDown()->GetPicker();
+    ASSERT_EQ(GetFocus(), picker->m_hWnd);
+    Key(VK_TAB);
+    EXPECT_EQ(GetFocus(), more->m_hWnd);
+    Key(VK_TAB);
+    EXPECT_EQ(GetFocus(), picker->m_hWnd);
+    Key(VK_TAB);
+    Key(VK_ESCAPE);
+    EXPECT_EQ(WDropDnGrid::GetActiveDropDown(), nullptr);
+    EXPECT_EQ(m_dialog.Count(IDC_TEST_GRID, GN_SELECT), 0);
+
+    ASSERT_NE(OpenGrid(), nullptr);
+    more = WDropDnGrid::GetActiveDropDown()->GetMoreButton();
     more->SendMessage(BM_CLICK);
     Pump();
     EXPECT_EQ(WDropDnGrid::GetActiveDropDown(), nullptr);
