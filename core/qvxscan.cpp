@@ -6,7 +6,9 @@
 #include "engine/scanapp.h"
 #include "engine/scanerr.h"
 #include "foundation/rdlutils.h"
+#include "foundation/winutils.h"
 #include "resources/resource.h"
+#include "uilib/about/aboutbox.h"
 
 #include <algorithm>
 #include <iterator>
@@ -101,8 +103,12 @@ void LoadResString(CString& text, UINT id)
 
 void CScanController::ShowAbout()
 {
-    // The about box belongs to the general UI library, which the wizard does not have yet; until then the
-    // command shows nothing.
+    WAboutBoxInfo info;
+    info.nCaptionId = IDS_ABOUT_DESCRIPTION;
+    info.nProductId = IDS_ABOUT_COPYRIGHT;
+    info.nBitmapId = GetDisplayColorCount() >= 256 ? IDB_ABOUT_256COLORS : IDB_ABOUT_16COLORS;
+    WAboutBox box(&info);
+    box.DoModal();
 }
 
 void CScanController::ResetQuickPageFlag()

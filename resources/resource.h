@@ -676,6 +676,94 @@
 // ---------------------------------------------------------------------------------------------------
 // ABOUT: the about box, the system information and the text print dialog (own range 45200-45299).
 // ---------------------------------------------------------------------------------------------------
+// The about box: the scroller (a static that grows to its bitmap), the product line, the version line,
+// the optional extra line and the buttons to the system information, the notices and the agreement.
+#define IDD_ABOUT_BOX 20517
+#define IDC_ABOUT_SCROLLER 1001
+#define IDC_ABOUT_PRODUCT 1002
+#define IDC_ABOUT_SYSINFO 1010
+#define IDC_ABOUT_VERSION 1011
+#define IDC_ABOUT_EXTRA 1013
+#define IDC_ABOUT_COPYRIGHTS 1014
+#define IDC_ABOUT_AGREEMENT 1015
+// The hand over a text that can be dragged up and down.
+#define IDC_CURSOR_SCROLL_DRAG 20531
+// The text dialog of the notices and the agreement, and its printed page.
+#define IDD_COPYRIGHTS 20515
+#define IDC_COPYRIGHTS_TEXT 100
+#define IDC_COPYRIGHTS_PRINT 101
+#define IDS_COPYRIGHTS_FONT 20784
+#define IDS_COPYRIGHTS_HEADER 20786
+#define IDS_COPYRIGHTS_FOOTER 20787
+#define IDS_COPYRIGHTS_DOCNAME 20788
+#define IDS_AGREEMENT_CAPTION 20789
+// The system information: page choice, lines, report button; the message that tells the parent the
+// dialog opened (wParam its window, lParam the caller's value) or closed (lParam 0).
+#define IDD_SYSINFO 20576
+#define IDC_SYSINFO_PAGE 100
+#define IDC_SYSINFO_LIST 101
+#define IDC_SYSINFO_REPORT 102
+#define WM_SYSINFO_NOTIFY 20624
+#define IDS_SYSINFO_PAGE_SYSTEM 20919
+#define IDS_SYSINFO_PAGE_DISPLAY 20920
+#define IDS_SYSINFO_PAGE_PRINTERS 20921
+#define IDS_SYSINFO_PAGE_MODULES 20922
+#define IDS_SYSINFO_PAGE_SYSDLLS 20923
+#define IDS_SYSINFO_PLATFORM_NT 20925
+#define IDS_SYSINFO_PLATFORM_WIN32S 20926
+#define IDS_SYSINFO_PLATFORM_WIN95 20927
+#define IDS_SYSINFO_PLATFORM_OTHER 20928
+#define IDS_SYSINFO_VERSION 20929
+#define IDS_SYSINFO_BUILD 20930
+#define IDS_SYSINFO_SERVICE_PACK 20931
+#define IDS_SYSINFO_MEMORY_TOTAL 20932
+#define IDS_SYSINFO_MEMORY_FREE 20933
+#define IDS_SYSINFO_PAGEFILE_TOTAL 20934
+#define IDS_SYSINFO_PAGEFILE_FREE 20935
+#define IDS_SYSINFO_COPROCESSOR 20936
+#define IDS_SYSINFO_NO_COPROCESSOR 20937
+#define IDS_SYSINFO_DRIVE 20938
+#define IDS_SYSINFO_WINDOWS_DIR 20939
+#define IDS_SYSINFO_TEMP_DIR 20940
+#define IDS_SYSINFO_UNKNOWN 20941
+#define IDS_SYSINFO_DRIVE_REMOTE 20942
+#define IDS_SYSINFO_DRIVE_RAMDISK 20943
+#define IDS_SYSINFO_CPU_386 20944
+#define IDS_SYSINFO_CPU_486 20945
+#define IDS_SYSINFO_CPU_PENTIUM_CLASS 20946
+#define IDS_SYSINFO_CPU_R4000 20950
+#define IDS_SYSINFO_CPU_ALPHA 20951
+#define IDS_SYSINFO_CPU_OTHER 20952
+#define IDS_SYSINFO_PROCESSORS 20953
+#define IDS_SYSINFO_WIDTH 20954
+#define IDS_SYSINFO_HEIGHT 20955
+#define IDS_SYSINFO_COLORS_2 20956
+#define IDS_SYSINFO_COLORS_16 20957
+#define IDS_SYSINFO_COLORS_256 20958
+#define IDS_SYSINFO_COLORS_HIGH 20959
+#define IDS_SYSINFO_COLORS_TRUE 20960
+#define IDS_SYSINFO_DISPLAY_NAME 20961
+#define IDS_SYSINFO_DISPLAY_DRIVER 20962
+#define IDS_SYSINFO_DRIVER_VERSION 20963
+#define IDS_SYSINFO_DRIVER_SIZE 20964
+#define IDS_SYSINFO_DRIVER_TIME 20965
+#define IDS_SYSINFO_PRODUCT 20966
+#define IDS_SYSINFO_FILES_HEADER 20967
+#define IDS_SYSINFO_FILE_LINE 20968
+#define IDS_SYSINFO_PRINTERS_HEADER 20969
+#define IDS_SYSINFO_PRINTER_LINE 20970
+#define IDS_SYSINFO_REPORT_WRITTEN 20971
+#define IDS_SYSINFO_REPORT_FAILED 20972
+#define IDS_SYSINFO_DRIVE_CDROM 20981
+#define IDS_SYSINFO_CPU_PENTIUM_PRO 21026
+#define IDS_SYSINFO_CPU_PENTIUM_II 21027
+#define IDS_SYSINFO_CPU_PENTIUM_MMX 21028
+#define IDS_SYSINFO_CPU_OVERDRIVE_MMX 21029
+#define IDS_SYSINFO_CPU_PENTIUM_II_M5 21030
+#define IDS_SYSINFO_CPU_OVERDRIVE_II 21031
+#define IDS_SYSINFO_DRIVER_VERSION4 21033
+#define IDS_SYSINFO_CPU_PREFIX 21034
+#define IDS_SYSINFO_CPU_COMPATIBLE 21035
 // (end of ABOUT)
 
 // ---------------------------------------------------------------------------------------------------
