@@ -5,6 +5,7 @@
 #include "core/toolbars.h"
 #include "engine/scanapp.h"
 #include "engine/scanerr.h"
+#include "pages/scnsheet.h"
 #include "foundation/rdlutils.h"
 #include "foundation/winutils.h"
 #include "resources/resource.h"
@@ -107,7 +108,10 @@ void CScanController::ShowAbout()
     info.nCaptionId = IDS_ABOUT_DESCRIPTION;
     info.nProductId = IDS_ABOUT_COPYRIGHT;
     info.nBitmapId = GetDisplayColorCount() >= 256 ? IDB_ABOUT_256COLORS : IDB_ABOUT_16COLORS;
-    WAboutBox box(&info);
+    // Owned by the sheet: the host's window, which a modal run keeps disabled, would be enabled again when
+    // a box that it owns ends.
+    CWnd* owner = m_pSheet && m_pSheet->GetSafeHwnd() ? static_cast<CWnd*>(m_pSheet) : nullptr;
+    WAboutBox box(&info, owner);
     box.DoModal();
 }
 

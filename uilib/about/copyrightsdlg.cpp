@@ -60,7 +60,9 @@ BOOL WCopyrightsDlg::OnInitDialog()
         GetDlgItem(IDC_COPYRIGHTS_TEXT)->SetFont(&m_Font);
     if (m_pszCaption)
         SetWindowText(m_pszCaption);
-    return TRUE;
+    // The text is for reading: the focus starts on Close, so that nothing shows selected.
+    GotoDlgCtrl(GetDlgItem(IDOK));
+    return FALSE;
 }
 
 void WCopyrightsDlg::OnPrint()

@@ -49,8 +49,9 @@ void ShowPage(HWND dialog)
     ::SendMessageA(list, WM_SETREDRAW, FALSE, 0);
     const int page = static_cast<int>(::SendMessageA(PagesOf(dialog), CB_GETCURSEL, 0, 0));
     const int widest = SysInfoFillPage(dialog, page);
-    ::SendMessageA(list, LB_SETHORIZONTALEXTENT, widest, 0);
     ::SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    // Set while the list draws, so that its scroll bar follows.
+    ::SendMessageA(list, LB_SETHORIZONTALEXTENT, widest, 0);
     ::InvalidateRect(list, nullptr, TRUE);
 }
 
@@ -112,7 +113,8 @@ int SysInfoAddLine(HWND list, const char* text, int index, HDC dc, int widest, i
     {
         int baseX = 0;
         int baseY = 0;
-        CtlGetDialogBaseUnits(&baseX, &baseY);
+        if (!CtlGetDialogBaseUnits(&baseX, &baseY) || baseX <= 0)
+            baseX = LOWORD(::GetDialogBaseUnits());
         extent += tabStops[std::min(tabs, tabCount) - 1] * baseX / 4;
     }
     return std::max(widest, extent);
@@ -165,6 +167,7 @@ void SysInfoWriteReport(HWND dialog)
     IniGetConfigDir(path, MAX_PATH);
     std::strcat(path, kSysInfoReportName);
     UINT message = IDS_SYSINFO_REPORT_FAILED;
+    int widest = -1;
     HMMIO file = ::mmioOpenA(path, nullptr, MMIO_CREATE | MMIO_WRITE);
     if (file)
     {
@@ -184,10 +187,11 @@ void SysInfoWriteReport(HWND dialog)
         if (SysInfoSaveReport(file, report))
             message = IDS_SYSINFO_REPORT_WRITTEN;
         ::SendMessageA(pages, CB_SETCURSEL, shown, 0);
-        const int widest = SysInfoFillPage(dialog, shown);
-        ::SendMessageA(list, LB_SETHORIZONTALEXTENT, widest, 0);
+        widest = SysInfoFillPage(dialog, shown);
     }
     ::SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    if (widest >= 0)
+        ::SendMessageA(list, LB_SETHORIZONTALEXTENT, widest, 0);
     ::InvalidateRect(list, nullptr, TRUE);
     SysInfoReportDone(dialog, message, path);
 }

@@ -238,7 +238,7 @@ protected:
         wc.hInstance = GetModuleHandleA(nullptr);
         wc.lpszClassName = "SysInfoTestParent";
         RegisterClassA(&wc);
-        m_parent = CreateWindowA("SysInfoTestParent", "Parent", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
+        m_parent = CreateWindowA("SysInfoTestParent", "Parent", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 200, 500, 400,
                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
         ASSERT_NE(m_parent, nullptr);
         s_notices.clear();
@@ -271,6 +271,24 @@ protected:
         for (const std::string& line : lines)
             all += line + "\n";
         return all;
+    }
+    // A picture of the dialog once it has painted.
+    void Shot(HWND dialog, const std::string& name)
+    {
+        SetForegroundWindow(dialog);
+        RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        const ULONGLONG end = GetTickCount64() + 300;
+        while (GetTickCount64() < end)
+        {
+            MSG msg;
+            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+            {
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
+            }
+            Sleep(20);
+        }
+        SaveWindowPicture(dialog, m_shots + name + ".bmp");
     }
     static void Select(HWND dialog, int page)
     {
@@ -308,7 +326,7 @@ private:
     {
         if (message == WM_SYSINFO_NOTIFY)
             s_notices.push_back({reinterpret_cast<HWND>(wParam), lParam});
-        if (message == WM_TIMER && !s_notices.empty() && s_test)
+        if (message == WM_TIMER && !s_notices.empty() && s_test && IsWindowVisible(s_notices.front().dialog))
         {
             KillTimer(window, 1);
             HWND dialog = s_notices.front().dialog;
@@ -333,30 +351,30 @@ TEST_F(SysInfoDialogTest, ShowsFivePagesOfThisMachine)
         EXPECT_NE(system.find("Drive C:\t"), std::string::npos) << system;
         EXPECT_NE(system.find("Product:\tHalvoSCAN"), std::string::npos) << system;
         EXPECT_GT(SendDlgItemMessageA(dialog, IDC_SYSINFO_LIST, LB_GETHORIZONTALEXTENT, 0, 0), 0);
-        SaveWindowPicture(dialog, m_shots + "sysinfo-system.bmp");
+        Shot(dialog, "sysinfo-system");
 
         Select(dialog, SYSINFO_PAGE_DISPLAY);
         const std::string display = Joined(Lines(dialog));
         EXPECT_NE(display.find("Width:\t1280 pixels"), std::string::npos) << display;
         EXPECT_NE(display.find("Colours:\ttrue colour ("), std::string::npos) << display;
-        SaveWindowPicture(dialog, m_shots + "sysinfo-display.bmp");
+        Shot(dialog, "sysinfo-display");
 
         Select(dialog, SYSINFO_PAGE_PRINTERS);
         const std::vector<std::string> printers = Lines(dialog);
         ASSERT_FALSE(printers.empty());
         EXPECT_EQ(printers.front(), LoadStringTemp(IDS_SYSINFO_PRINTERS_HEADER));
-        SaveWindowPicture(dialog, m_shots + "sysinfo-printers.bmp");
+        Shot(dialog, "sysinfo-printers");
 
         Select(dialog, SYSINFO_PAGE_MODULES);
         const std::vector<std::string> modules = Lines(dialog);
         ASSERT_FALSE(modules.empty());
         EXPECT_EQ(modules.front(), LoadStringTemp(IDS_SYSINFO_FILES_HEADER));
-        SaveWindowPicture(dialog, m_shots + "sysinfo-modules.bmp");
+        Shot(dialog, "sysinfo-modules");
 
         Select(dialog, SYSINFO_PAGE_SYSDLLS);
         const std::string dlls = Joined(Lines(dialog));
         EXPECT_NE(dlls.find("kernel32.dll\t"), std::string::npos) << dlls.substr(0, 500);
-        SaveWindowPicture(dialog, m_shots + "sysinfo-sysdlls.bmp");
+        Shot(dialog, "sysinfo-sysdlls");
     });
     // The parent heard of the opening with the caller's value and of the closing with 0.
     ASSERT_EQ(s_notices.size(), 2u);
