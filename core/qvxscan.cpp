@@ -5,9 +5,9 @@
 #include "core/toolbars.h"
 #include "engine/scanapp.h"
 #include "engine/scanerr.h"
-#include "pages/scnsheet.h"
 #include "foundation/rdlutils.h"
 #include "foundation/winutils.h"
+#include "pages/scnsheet.h"
 #include "resources/resource.h"
 #include "uilib/about/aboutbox.h"
 

@@ -94,9 +94,9 @@ BOOL WAboutBox::OnInitDialog()
     // The siblings move by what the scroller grew from its place in the template.
     RECT scrollerPlace{};
     GetCtrlRectInParent(m_hWnd, IDC_ABOUT_SCROLLER, &scrollerPlace);
-    const CSize growth = m_Scroller.Create(this, IDC_ABOUT_SCROLLER, m_pInfo->pszScrollText, kScrollInterval,
-                                           m_pInfo->crText, GetFont(), TRUE, m_pInfo->nBitmapId, kScrollSpeedMin,
-                                           SCROLL_UPWARD);
+    const CSize growth =
+        m_Scroller.Create(this, IDC_ABOUT_SCROLLER, m_pInfo->pszScrollText, kScrollInterval, m_pInfo->crText, GetFont(),
+                          TRUE, m_pInfo->nBitmapId, kScrollSpeedMin, SCROLL_UPWARD);
     DlgShiftSiblings(m_hWnd, IDC_ABOUT_SCROLLER, growth.cx, growth.cy, &scrollerPlace);
 
     int shift = 0;
@@ -118,8 +118,8 @@ BOOL WAboutBox::OnInitDialog()
 
     if (!m_pBoxID->m_bRead)
         m_pBoxID->Read();
-    m_bToggleEnabled = m_bCreditsAllowed || m_pInfo->pszCredits ||
-                       (m_pBoxID->m_bRead && !m_pBoxID->m_strCredits.IsEmpty());
+    m_bToggleEnabled =
+        m_bCreditsAllowed || m_pInfo->pszCredits || (m_pBoxID->m_bRead && !m_pBoxID->m_strCredits.IsEmpty());
 
     m_pBoxID->m_strNotices.TrimLeft();
     m_pBoxID->m_strNotices.TrimRight();
@@ -132,8 +132,7 @@ BOOL WAboutBox::OnInitDialog()
 
 BOOL WAboutBox::PreTranslateMessage(MSG* pMsg)
 {
-    if (m_pInfo && pMsg->message == WM_LBUTTONDBLCLK && pMsg->hwnd == m_Scroller.GetSafeHwnd() &&
-        m_pInfo->pToggleRect)
+    if (m_pInfo && pMsg->message == WM_LBUTTONDBLCLK && pMsg->hwnd == m_Scroller.GetSafeHwnd() && m_pInfo->pToggleRect)
     {
         const POINT point{GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam)};
         if (::PtInRect(m_pInfo->pToggleRect, point))

@@ -12,14 +12,14 @@ class WBoxID;
 
 struct WAboutBoxInfo
 {
-    UINT nCaptionId = 0;            // put into the caption's "%s"
-    UINT nProductId = 0;            // put into the product line's "%s"
-    UINT nExtraId = 0;              // the extra line's text; 0 hides the line
+    UINT nCaptionId = 0;                 // put into the caption's "%s"
+    UINT nProductId = 0;                 // put into the product line's "%s"
+    UINT nExtraId = 0;                   // the extra line's text; 0 hides the line
     const char* pszScrollText = nullptr; // scrolled over the bitmap; null for none
     COLORREF crText = RGB(0, 0, 0);
     UINT nBitmapId = 0;
-    int bCreditsAllowed = 0;        // the credits may be toggled in
-    const char* pszCredits = nullptr; // the credits to toggle in; null: those of the product file
+    int bCreditsAllowed = 0;           // the credits may be toggled in
+    const char* pszCredits = nullptr;  // the credits to toggle in; null: those of the product file
     const RECT* pToggleRect = nullptr; // where in the scroller a double click toggles; null: nowhere
 };
 

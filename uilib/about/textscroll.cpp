@@ -48,7 +48,8 @@ int ColorTableSize(const BITMAPINFOHEADER& header)
 bool IsPaletteDisplay()
 {
     HDC screen = ::GetDC(nullptr);
-    const bool palette = (::GetDeviceCaps(screen, RASTERCAPS) & RC_PALETTE) && ::GetDeviceCaps(screen, SIZEPALETTE) == 256;
+    const bool palette =
+        (::GetDeviceCaps(screen, RASTERCAPS) & RC_PALETTE) && ::GetDeviceCaps(screen, SIZEPALETTE) == 256;
     ::ReleaseDC(nullptr, screen);
     return palette;
 }
@@ -189,12 +190,12 @@ CSize WTextScrollCtrl::Create(CWnd* dialog, UINT itemId, const char* text, UINT 
 
     CClientDC windowDC(this);
     m_hMemDC = ::CreateCompatibleDC(windowDC.GetSafeHdc());
-    HFONT useFont = font ? static_cast<HFONT>(font->GetSafeHandle())
-                         : reinterpret_cast<HFONT>(dialog->SendMessage(WM_GETFONT));
+    HFONT useFont =
+        font ? static_cast<HFONT>(font->GetSafeHandle()) : reinterpret_cast<HFONT>(dialog->SendMessage(WM_GETFONT));
     if (useFont)
         m_hOldFont = ::SelectObject(m_hMemDC, useFont);
-    m_hOffscreen = ::CreateCompatibleBitmap(windowDC.GetSafeHdc(), std::max(m_nClientWidth, 1),
-                                            std::max(m_nClientHeight, 1));
+    m_hOffscreen =
+        ::CreateCompatibleBitmap(windowDC.GetSafeHdc(), std::max(m_nClientWidth, 1), std::max(m_nClientHeight, 1));
     m_hOldBitmap = ::SelectObject(m_hMemDC, m_hOffscreen);
     m_bCreated = TRUE;
 
@@ -328,8 +329,7 @@ void WTextScrollCtrl::OnLButtonDown(UINT nFlags, CPoint point)
 
 void WTextScrollCtrl::OnMouseMove(UINT nFlags, CPoint point)
 {
-    if (GetCapture() == this && point.x >= 0 && point.y >= 0 && point.x < m_nClientWidth &&
-        point.y < m_nClientHeight)
+    if (GetCapture() == this && point.x >= 0 && point.y >= 0 && point.x < m_nClientWidth && point.y < m_nClientHeight)
     {
         const int moved = point.y - m_nLastY;
         if (moved)

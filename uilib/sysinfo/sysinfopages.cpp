@@ -67,8 +67,8 @@ public:
         char buffer[MAX_PATH] = {};
         DWORD size = sizeof buffer - 1;
         DWORD type = 0;
-        if (!m_key || ::RegQueryValueExA(m_key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size) !=
-                          ERROR_SUCCESS ||
+        if (!m_key ||
+            ::RegQueryValueExA(m_key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size) != ERROR_SUCCESS ||
             (type != REG_SZ && type != REG_EXPAND_SZ))
             return {};
         return buffer;
@@ -334,8 +334,8 @@ void SysInfoFillDisplay(SysInfoList& list)
     list.Add(SysInfoFormat(IDS_SYSINFO_DISPLAY_NAME, description));
     list.Add(SysInfoFormat(IDS_SYSINFO_DISPLAY_DRIVER, driver));
     const SysInfoDriverVersion driverVersion = SysInfoDecodeDriverVersion(::GetDeviceCaps(screen, DRIVERVERSION));
-    list.Add(SysInfoFormat(driverVersion.stringId, driverVersion.parts[0], driverVersion.parts[1],
-                           driverVersion.parts[2]));
+    list.Add(
+        SysInfoFormat(driverVersion.stringId, driverVersion.parts[0], driverVersion.parts[1], driverVersion.parts[2]));
     if (display.file.known)
     {
         list.Add(SysInfoFormat(IDS_SYSINFO_DRIVER_SIZE, display.file.size));
@@ -441,15 +441,15 @@ std::string VersionTextOf(const char* path)
         return " ";
     const WORD* translation = nullptr;
     UINT length = 0;
-    if (!::VerQueryValueA(info.data(), "\\VarFileInfo\\Translation", reinterpret_cast<void**>(const_cast<WORD**>(&translation)),
-                          &length) ||
+    if (!::VerQueryValueA(info.data(), "\\VarFileInfo\\Translation",
+                          reinterpret_cast<void**>(const_cast<WORD**>(&translation)), &length) ||
         length < 2 * sizeof(WORD))
         return " ";
     char query[64];
     wsprintfA(query, "\\StringFileInfo\\%04x%04x\\FileVersion", translation[0], translation[1]);
     const char* text = nullptr;
-    if (!::VerQueryValueA(info.data(), query, reinterpret_cast<void**>(const_cast<char**>(&text)), &length) ||
-        !text || !*text)
+    if (!::VerQueryValueA(info.data(), query, reinterpret_cast<void**>(const_cast<char**>(&text)), &length) || !text ||
+        !*text)
         return " ";
     return text;
 }

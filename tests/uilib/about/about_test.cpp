@@ -1,10 +1,10 @@
 // The about box with its scroller: layout around the grown bitmap, the record's and the product file's
 // texts, scrolling, dragging and speed keys, the credits toggle, and the notices dialog.
 #include "support/hostwindows.h"
-#include "uilib/boxanswer.h"
 #include "uilib/about/aboutbox.h"
 #include "uilib/about/copyrightsdlg.h"
 #include "uilib/about/scrollstep.h"
+#include "uilib/boxanswer.h"
 #include "uilib/grid/mruclass.h"
 
 #include "foundation/boxid.h"
@@ -37,8 +37,7 @@ TEST(ScrollStep, OneTick)
         {"speed 0 stands still", 10, 0, SCROLL_DOWNWARD, 300, 100, 10},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ScrollNextOffset(c.offset, c.speed, c.direction, c.textHeight, c.clientHeight), c.expected)
-            << c.name;
+        EXPECT_EQ(ScrollNextOffset(c.offset, c.speed, c.direction, c.textHeight, c.clientHeight), c.expected) << c.name;
 
     int speed = 1;
     for (int i = 0; i < 4; ++i)
@@ -344,8 +343,8 @@ TEST(MruControlClass, RegistersOnce)
     ASSERT_TRUE(GetClassInfoA(GetModuleInstance(), kMruControlClassName, &info));
     EXPECT_EQ(info.style, static_cast<UINT>(CS_GLOBALCLASS | CS_PARENTDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW));
     EXPECT_TRUE(RegisterMruControlClass());
-    HWND window = CreateWindowA(kMruControlClassName, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                GetModuleInstance(), nullptr);
+    HWND window =
+        CreateWindowA(kMruControlClassName, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, GetModuleInstance(), nullptr);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(GetWindowLongPtrA(window, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(&DefWindowProcA));
     DestroyWindow(window);

@@ -36,8 +36,12 @@ TEST(SysInfoDecode, PlatformAndProcessorLines)
         DWORD type;
         UINT id;
     } processors[] = {
-        {386, IDS_SYSINFO_CPU_386}, {486, IDS_SYSINFO_CPU_486},     {586, 0},
-        {8664, 0},                  {4000, IDS_SYSINFO_CPU_R4000}, {21064, IDS_SYSINFO_CPU_ALPHA},
+        {386, IDS_SYSINFO_CPU_386},
+        {486, IDS_SYSINFO_CPU_486},
+        {586, 0},
+        {8664, 0},
+        {4000, IDS_SYSINFO_CPU_R4000},
+        {21064, IDS_SYSINFO_CPU_ALPHA},
         {2200, IDS_SYSINFO_CPU_OTHER},
     };
     for (const Case& c : processors)
@@ -116,7 +120,7 @@ TEST(SysInfoDecode, DriverVersionsColoursAndDrives)
         int bits;
         UINT id;
     } colours[] = {
-        {1, IDS_SYSINFO_COLORS_2},     {4, IDS_SYSINFO_COLORS_16},   {8, IDS_SYSINFO_COLORS_256},
+        {1, IDS_SYSINFO_COLORS_2},     {4, IDS_SYSINFO_COLORS_16},    {8, IDS_SYSINFO_COLORS_256},
         {15, IDS_SYSINFO_COLORS_HIGH}, {16, IDS_SYSINFO_COLORS_HIGH}, {24, IDS_SYSINFO_COLORS_TRUE},
         {32, IDS_SYSINFO_COLORS_TRUE},
     };
@@ -129,9 +133,12 @@ TEST(SysInfoDecode, DriverVersionsColoursAndDrives)
         bool listed;
         UINT id;
     } drives[] = {
-        {DRIVE_CODE_OTHER, false, 0},          {DRIVE_CODE_REMOVABLE, true, 0},
-        {DRIVE_CODE_FIXED, true, 0},           {DRIVE_CODE_REMOTE, true, IDS_SYSINFO_DRIVE_REMOTE},
-        {DRIVE_CODE_CDROM, true, IDS_SYSINFO_DRIVE_CDROM}, {5, false, 0},
+        {DRIVE_CODE_OTHER, false, 0},
+        {DRIVE_CODE_REMOVABLE, true, 0},
+        {DRIVE_CODE_FIXED, true, 0},
+        {DRIVE_CODE_REMOTE, true, IDS_SYSINFO_DRIVE_REMOTE},
+        {DRIVE_CODE_CDROM, true, IDS_SYSINFO_DRIVE_CDROM},
+        {5, false, 0},
         {DRIVE_CODE_RAMDISK, true, IDS_SYSINFO_DRIVE_RAMDISK},
     };
     for (const Drive& d : drives)
@@ -276,7 +283,8 @@ protected:
     void Shot(HWND dialog, const std::string& name)
     {
         SetForegroundWindow(dialog);
-        RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        RedrawWindow(dialog, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
         const ULONGLONG end = GetTickCount64() + 300;
         while (GetTickCount64() < end)
         {

@@ -66,11 +66,7 @@ TEST(PrintLayout, PageNumberInTexts)
         unsigned page;
         const char* expected;
     } cases[] = {
-        {"Page #p", 3, "Page 3"},
-        {"#p/#p", 12, "12/#p"},
-        {"no number", 2, "no number"},
-        {"#", 1, "#"},
-        {"", 1, ""},
+        {"Page #p", 3, "Page 3"}, {"#p/#p", 12, "12/#p"}, {"no number", 2, "no number"}, {"#", 1, "#"}, {"", 1, ""},
     };
     for (const Case& c : cases)
         EXPECT_STREQ(static_cast<const char*>(ExpandPageNumber(c.text, c.page)), c.expected) << c.text;
@@ -99,7 +95,7 @@ std::string DecodeGlyphs(const std::string& page)
 {
     static const std::map<std::string, char> names = {
         {"space", ' '}, {"zero", '0'}, {"one", '1'},   {"two", '2'},   {"three", '3'}, {"four", '4'},
-        {"five", '5'},  {"six", '6'},  {"seven", '7'}, {"eight", '8'}, {"nine", '9'}, {"numbersign", '#'},
+        {"five", '5'},  {"six", '6'},  {"seven", '7'}, {"eight", '8'}, {"nine", '9'},  {"numbersign", '#'},
     };
     std::string text;
     const std::regex glyph(R"(/([A-Za-z0-9]+) glyphshow|\(([^)]*)\) show)");
