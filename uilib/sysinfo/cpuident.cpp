@@ -72,7 +72,7 @@ bool DivisionKeepsFlags()
                      "divb %%bl\n\t"
                      "lahf\n\t"
                      "movb %%ah, %0"
-                     : "=r"(flags)
+                     : "=q"(flags)
                      :
                      : "eax", "ebx", "cc");
     return flags == 2;

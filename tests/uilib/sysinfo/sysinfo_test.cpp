@@ -357,6 +357,7 @@ TEST_F(SysInfoDialogTest, ShowsFivePagesOfThisMachine)
         EXPECT_NE(system.find("Platform:\tWindows NT"), std::string::npos) << system;
         EXPECT_NE(system.find("Processor:\t"), std::string::npos) << system;
         EXPECT_NE(system.find("Drive C:\t"), std::string::npos) << system;
+        EXPECT_NE(system.find("Windows folder:\t"), std::string::npos) << system;
         EXPECT_NE(system.find("Product:\tHalvoSCAN"), std::string::npos) << system;
         EXPECT_GT(SendDlgItemMessageA(dialog, IDC_SYSINFO_LIST, LB_GETHORIZONTALEXTENT, 0, 0), 0);
         Shot(dialog, "sysinfo-system");
