@@ -47,8 +47,9 @@ int WUtlPrintDialog::DoModal()
     if (result != IDOK)
         return result;
     // Let the windows under the dialog repaint before the printing holds the thread.
+    // A quit message stays in the queue for the loop that ends with it.
     MSG msg;
-    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE))
+    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE) && msg.message != WM_QUIT)
     {
         if (!AfxPumpMessage())
             break;
