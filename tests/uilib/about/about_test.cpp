@@ -299,38 +299,45 @@ TEST_F(AboutBoxTest, ShortTextNeitherScrollsNorDrags)
     });
 }
 
+// What a look at the notices dialog found; the dialog is modal in its turn, so a timer looks at it.
+struct NoticesSeen
+{
+    static inline HWND window = nullptr;
+    static inline std::string text;
+    static inline std::string face;
+    static inline std::string shotPath;
+
+    static void CALLBACK Look(HWND, UINT, UINT_PTR id, DWORD)
+    {
+        for (HWND top : TopWindowsOf(GetCurrentProcessId()))
+        {
+            if (GetDlgItem(top, IDC_COPYRIGHTS_PRINT))
+                window = top;
+        }
+        if (!window)
+            return;
+        KillTimer(nullptr, id);
+        text = TextOf(GetDlgItem(window, IDC_COPYRIGHTS_TEXT));
+        LOGFONTA font{};
+        GetObjectA(reinterpret_cast<HFONT>(SendDlgItemMessageA(window, IDC_COPYRIGHTS_TEXT, WM_GETFONT, 0, 0)),
+                   sizeof font, &font);
+        face = font.lfFaceName;
+        SaveWindowPicture(window, shotPath);
+        PostMessageA(window, WM_COMMAND, IDOK, 0);
+    }
+};
+
 TEST_F(AboutBoxTest, NoticesDialogShowsTheTrimmedText)
 {
     RunBox([&](WAboutBox& box) {
-        // The notices dialog is modal in its turn: its own timer looks at it and closes it.
-        static HWND notices = nullptr;
-        static std::string text;
-        static std::string face;
-        static std::string shotPath;
-        notices = nullptr;
-        shotPath = m_shots + "notices.bmp";
-        const UINT_PTR timer = SetTimer(nullptr, 0, 150, [](HWND, UINT, UINT_PTR id, DWORD) {
-            for (HWND window : TopWindowsOf(GetCurrentProcessId()))
-            {
-                if (GetDlgItem(window, IDC_COPYRIGHTS_PRINT))
-                    notices = window;
-            }
-            if (!notices)
-                return;
-            KillTimer(nullptr, id);
-            text = TextOf(GetDlgItem(notices, IDC_COPYRIGHTS_TEXT));
-            LOGFONTA font{};
-            GetObjectA(reinterpret_cast<HFONT>(SendDlgItemMessageA(notices, IDC_COPYRIGHTS_TEXT, WM_GETFONT, 0, 0)),
-                       sizeof font, &font);
-            face = font.lfFaceName;
-            SaveWindowPicture(notices, shotPath);
-            PostMessageA(notices, WM_COMMAND, IDOK, 0);
-        });
+        NoticesSeen::window = nullptr;
+        NoticesSeen::shotPath = m_shots + "notices.bmp";
+        const UINT_PTR timer = SetTimer(nullptr, 0, 150, NoticesSeen::Look);
         SendMessageA(box.m_hWnd, WM_COMMAND, IDC_ABOUT_COPYRIGHTS, 0);
         KillTimer(nullptr, timer);
-        ASSERT_NE(notices, nullptr);
-        EXPECT_EQ(text, "Notices of the test product.");
-        EXPECT_EQ(face, LoadStringTemp(IDS_COPYRIGHTS_FONT));
+        ASSERT_NE(NoticesSeen::window, nullptr);
+        EXPECT_EQ(NoticesSeen::text, "Notices of the test product.");
+        EXPECT_EQ(NoticesSeen::face, LoadStringTemp(IDS_COPYRIGHTS_FONT));
         // The scroller's timer is paused only while the dialog is open.
         EXPECT_EQ(box.Scroller().IsTimerRunning(), box.Scroller().CanScroll());
     });
