@@ -671,6 +671,17 @@
 // ---------------------------------------------------------------------------------------------------
 // EXPLORE: the shell folder combo and the file list (own range 45100-45199).
 // ---------------------------------------------------------------------------------------------------
+// The placeholders a dialog gives for the two controls, and the controls that take their place.
+#define IDC_EXPLORE_LIST_PLACE 197
+#define IDC_EXPLORE_COMBO 198
+#define IDC_EXPLORE_LIST 199
+#define IDC_EXPLORE_COMBO_PLACE 204
+#define IDC_EXPLORE_UP 424
+// The up button's two faces (pressed, normal), 48 x 24.
+#define IDB_EXPLORE_UP 17731
+// The list's column headers in report view.
+#define IDS_EXPLORE_COLUMN_NAME 17891
+#define IDS_EXPLORE_COLUMN_SIZE 17892
 // (end of EXPLORE)
 
 // ---------------------------------------------------------------------------------------------------
