@@ -28,7 +28,7 @@ constexpr UINT WM_EXPLORE_LISTEMPTIED = WM_USER + 4;
 // The combo's flags.
 constexpr int EXPLORE_COMBO_UPBUTTON = 0x1; // with an up-one-level button at its right
 
-// One entry's place in the namespace; made with the shell allocator.
+// One entry's place in the namespace; owned by its ExploreItemData.
 struct ExploreFolderItem
 {
     IShellFolder* pParent;      // holds a reference; null for the desktop
@@ -40,8 +40,8 @@ struct ExploreFolderItem
 struct ExploreItemData
 {
     CString name;
-    HICON hIcon;     // the icon drawn for the entry; owned
-    HICON hOpenIcon; // owned
+    HICON hIcon;     // the closed-folder icon; owned
+    HICON hOpenIcon; // drawn for the deepest entry, the folder the list shows; owned
     int level;       // 0 for the desktop, one more per level below it
     ExploreFolderItem* pItem;
 };
@@ -90,6 +90,7 @@ public:
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
     void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override;
     int CompareItem(LPCOMPAREITEMSTRUCT lpCompareItemStruct) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     int m_bDroppedDown = 0; // 1 while the drop-down list is open
     int m_nPrevSel = -1;
@@ -114,9 +115,16 @@ private:
     BOOL LoadDesktop();
     BOOL AddRootItem();
     void SelectionChanged();
+    ExploreItemData* EntryData(int index) const;
     void DeleteEntry(int index);
     void DeleteAllEntries();
-    IShellFolder* BindSelectedFolder();
+    // The current path becomes the texts of the entries down to the selection.
+    void SyncCurrentPath();
+    IShellFolder* BindFolder(const ExploreItemData* data) const;
+    // Walks a chain of names from the desktop entry; element driveElement (or none for -1) matches the
+    // list item whose text ends in it.
+    BOOL WalkChain(const CStringList& names, int driveElement);
 
     std::unique_ptr<CStringList> m_pOwnRestorePath;
+    bool m_bUpPressed = false; // the up button is down and passes its mouse messages here
 };

@@ -29,7 +29,7 @@ using ExploreBackgroundMenu = void (*)(CPoint screenPoint, CWnd* pParent);
 // Called with a file's full path; nonzero lists the file.
 using ExploreFileFilter = BOOL (*)(const CString& path, CExploreList* pList);
 
-// One list item's data; made with the shell allocator.
+// One list item's data, freed when its item is removed.
 struct ExploreListItem
 {
     IShellFolder* pParent; // holds a reference
@@ -79,7 +79,12 @@ protected:
 private:
     // The file-system path of a file item, or FALSE for a folder or a virtual item.
     BOOL GetFilePath(const ExploreListItem* pItem, CString& path) const;
+    // Lists one enumerated item (the record takes the list) unless the filter rejects it; FALSE when the
+    // item cannot be inserted.
+    BOOL ListItem(IShellFolder* pFolder, LPITEMIDLIST pidl);
+    bool HasReportColumns() const;
     void InsertColumns();
+    int ItemAtCursor() const;
 
     int m_bColumns = 0;
 };

@@ -39,11 +39,6 @@ BOOL GetItemPath(IShellFolder* folder, LPCITEMIDLIST pidl, CString& path);
 
 // ---- Text arithmetic. ----
 
-// A backslash is added to a path longer than 3 characters that lacks one ("C:\" already has one).
-CString AppendBackslash(const CString& path);
-// The folder in which a folder's items lie: its parsing name without as many trailing characters as its
-// display name has, so "C:\Scans\Week 1" shown as "Week 1" gives "C:\Scans\".
-CString ItemFolderFromNames(const CString& parsingName, const CString& displayName);
 // The size text of the list's second column: "2.5MB", "1.5KB", never below "1.0KB".
 CString FormatFileSize(ULONGLONG bytes);
 // The names of a folder's chain below the drive, drive element first: "C:\Scans\Week 1" gives " (C:)",
