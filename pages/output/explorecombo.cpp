@@ -86,6 +86,9 @@ CExploreCombo::~CExploreCombo()
     if (GetSafeHwnd())
         DestroyWindow();
     DeleteAllEntries();
+    // An owner may delete the combo before the list; the list then works without it.
+    if (m_pList && m_pList->m_pCombo == this)
+        m_pList->m_pCombo = nullptr;
 }
 
 int CExploreCombo::CreateInDialog(CWnd* pDialog)

@@ -311,23 +311,14 @@ void CExploreList::OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult)
     }
 }
 
-int CExploreList::ItemAtCursor() const
-{
-    DWORD position = GetMessagePos();
-    CPoint point(static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position)));
-    ScreenToClient(&point);
-    return HitTest(point);
-}
-
 void CExploreList::OnDblClick(NMHDR* pNMHDR, LRESULT* pResult)
 {
     *pResult = 0;
     if (m_bBusy || !m_pCombo)
         return;
     m_bBusy = 1;
-    auto* activate = reinterpret_cast<NMITEMACTIVATE*>(pNMHDR);
-    int index = activate->iItem >= 0 ? activate->iItem : ItemAtCursor();
-    ExploreListItem* record = GetListItem(index);
+    auto* click = reinterpret_cast<NMITEMACTIVATE*>(pNMHDR);
+    ExploreListItem* record = GetListItem(HitTest(click->ptAction));
     CWnd* parent = GetParent();
     if (record && (record->attributes & (SFGAO_FOLDER | SFGAO_HASSUBFOLDER)))
     {
@@ -361,12 +352,14 @@ void CExploreList::OnItemChanged(NMHDR* pNMHDR, LRESULT* pResult)
     parent->SendMessage(is ? WM_EXPLORE_FILESELECTED : WM_EXPLORE_FILEDESELECTED, 0, reinterpret_cast<LPARAM>(&path));
 }
 
-void CExploreList::OnRightClick(NMHDR*, LRESULT* pResult)
+void CExploreList::OnRightClick(NMHDR* pNMHDR, LRESULT* pResult)
 {
     *pResult = 0;
-    DWORD position = GetMessagePos();
-    CPoint screen(static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position)));
-    ExploreListItem* record = GetListItem(ItemAtCursor());
+    // The click's own point and item; the cursor may have moved on since.
+    auto* click = reinterpret_cast<NMITEMACTIVATE*>(pNMHDR);
+    CPoint screen = click->ptAction;
+    ClientToScreen(&screen);
+    ExploreListItem* record = GetListItem(HitTest(click->ptAction));
     if (!record)
     {
         if (m_pBackgroundMenu)

@@ -84,7 +84,6 @@ private:
     BOOL ListItem(IShellFolder* pFolder, LPITEMIDLIST pidl);
     bool HasReportColumns() const;
     void InsertColumns();
-    int ItemAtCursor() const;
 
     int m_bColumns = 0;
 };

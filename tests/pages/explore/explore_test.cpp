@@ -1,289 +1,10 @@
 // The folder combo and the file list in a real dialog of the test prefix: the walk to a stored or the
-// default folder (with dots, blanks and a long name in its chain, and on a labelled drive), what the
-// owner is told, the folder accepted as the output folder, the up button and the list's texts.
-#include "pages/output/explorecombo.h"
-#include "pages/output/explorelist.h"
-#include "pages/output/exploreole.h"
-#include "pages/output/shellitems.h"
-#include "pages/controls/pushbtn.h"
-#include "resource.h"
-#include "wizardfixture.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
+// default folder (with dots, blanks and a long name in its chain), what the owner is told, the folder
+// accepted as the output folder, the up button and the list's texts, and the two class factories.
+#include "explorefixture.h"
 
 namespace
 {
-// A dialog of the owner's kind: the two placeholders, the list made first, then the combo; every
-// message of the two controls recorded.
-class CExploreTestDialog : public CDialog
-{
-public:
-    CExploreTestDialog(const CStringList* restore, int listStyle, ExploreFileFilter filter)
-        : m_combo(restore, EXPLORE_COMBO_UPBUTTON), m_list(&m_combo, listStyle, nullptr, filter)
-    {
-    }
-
-    BOOL Open()
-    {
-        BuildTemplate();
-        return CreateIndirect(reinterpret_cast<LPCDLGTEMPLATE>(m_template.data()));
-    }
-
-    BOOL OnInitDialog() override
-    {
-        CDialog::OnInitDialog();
-        m_listMade = m_list.CreateInDialog(this);
-        m_comboMade = m_combo.CreateInDialog(this);
-        return TRUE;
-    }
-
-    struct Message
-    {
-        UINT message;
-        WPARAM wParam;
-        std::string path;
-    };
-    std::vector<Message> m_messages;
-    CExploreCombo m_combo;
-    CExploreList m_list;
-    BOOL m_listMade = FALSE;
-    int m_comboMade = FALSE;
-
-protected:
-    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
-    {
-        if (message >= WM_EXPLORE_FILESELECTED && message <= WM_EXPLORE_LISTEMPTIED)
-        {
-            const CString* path = reinterpret_cast<const CString*>(lParam);
-            m_messages.push_back({message, wParam, path ? std::string(static_cast<LPCSTR>(*path)) : std::string()});
-            *pResult = 0;
-            return TRUE;
-        }
-        return CDialog::OnWndMsg(message, wParam, lParam, pResult);
-    }
-
-private:
-    void Word(WORD value) { m_template.push_back(value); }
-    void Text(const char* text)
-    {
-        for (; *text; ++text)
-            Word(static_cast<WORD>(static_cast<unsigned char>(*text)));
-        Word(0);
-    }
-    void Align()
-    {
-        if (m_template.size() % 2)
-            Word(0);
-    }
-    void Item(WORD id, short x, short y, short cx, short cy)
-    {
-        Align();
-        DLGITEMTEMPLATE item{WS_CHILD | WS_VISIBLE | SS_LEFT, 0, x, y, cx, cy, id};
-        const WORD* words = reinterpret_cast<const WORD*>(&item);
-        m_template.insert(m_template.end(), words, words + sizeof(item) / sizeof(WORD));
-        Word(0xFFFF);
-        Word(0x0082); // static
-        Text("");
-        Word(0);
-    }
-    void BuildTemplate()
-    {
-        m_template.clear();
-        DLGTEMPLATE dialog{WS_POPUP | WS_CAPTION | WS_VISIBLE | DS_SETFONT, 0, 2, 10, 10, 260, 200};
-        const WORD* words = reinterpret_cast<const WORD*>(&dialog);
-        m_template.insert(m_template.end(), words, words + sizeof(dialog) / sizeof(WORD));
-        Word(0); // no menu
-        Word(0); // the dialog class
-        Text("Choose a folder");
-        Word(8);
-        Text("MS Shell Dlg");
-        Item(IDC_EXPLORE_COMBO_PLACE, 7, 7, 246, 14);
-        Item(IDC_EXPLORE_LIST_PLACE, 7, 26, 246, 167);
-    }
-
-    std::vector<WORD> m_template;
-};
-
-std::vector<std::string> g_filtered; // every path the filter was asked about
-
-BOOL BitmapsOnly(const CString& path, CExploreList*)
-{
-    g_filtered.emplace_back(static_cast<LPCSTR>(path));
-    return path.GetLength() > 4 && path.Right(4).CompareNoCase(".bmp") == 0;
-}
-
-std::vector<std::string> Names(const CStringList* list)
-{
-    std::vector<std::string> names;
-    for (POSITION pos = list ? list->GetHeadPosition() : nullptr; pos;)
-        names.emplace_back(static_cast<LPCSTR>(list->GetNext(pos)));
-    return names;
-}
-
-std::vector<std::string> Entries(CExploreCombo& combo)
-{
-    std::vector<std::string> entries;
-    for (int i = 0; i < combo.GetCount(); ++i)
-    {
-        CString text;
-        combo.GetLBText(i, text);
-        entries.emplace_back(static_cast<LPCSTR>(text));
-    }
-    return entries;
-}
-
-std::vector<std::string> ListTexts(CExploreList& list, int column = 0)
-{
-    std::vector<std::string> texts;
-    for (int i = 0; i < list.GetItemCount(); ++i)
-        texts.emplace_back(static_cast<LPCSTR>(list.GetItemText(i, column)));
-    return texts;
-}
-
-int FindItem(CExploreList& list, const std::string& text)
-{
-    std::vector<std::string> texts = ListTexts(list);
-    for (size_t i = 0; i < texts.size(); ++i)
-        if (texts[i] == text)
-            return static_cast<int>(i);
-    return -1;
-}
-
-bool Contains(const std::vector<std::string>& texts, const std::string& text)
-{
-    for (const std::string& t : texts)
-        if (t == text)
-            return true;
-    return false;
-}
-
-void MakeFile(const std::string& path, LONGLONG bytes)
-{
-    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    ASSERT_NE(INVALID_HANDLE_VALUE, file) << path;
-    LARGE_INTEGER size{};
-    size.QuadPart = bytes;
-    ::SetFilePointerEx(file, size, nullptr, FILE_BEGIN);
-    ::SetEndOfFile(file);
-    ::CloseHandle(file);
-}
-
-void RemoveTree(const std::string& folder)
-{
-    WIN32_FIND_DATAA found{};
-    HANDLE search = ::FindFirstFileA((folder + "\\*").c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE)
-    {
-        do
-        {
-            std::string name = found.cFileName;
-            if (name == "." || name == "..")
-                continue;
-            std::string path = folder + "\\" + name;
-            ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                RemoveTree(path);
-            else
-                ::DeleteFileA(path.c_str());
-        } while (::FindNextFileA(search, &found));
-        ::FindClose(search);
-    }
-    ::SetFileAttributesA(folder.c_str(), FILE_ATTRIBUTE_NORMAL);
-    ::RemoveDirectoryA(folder.c_str());
-}
-
-// The folder names of the tree every test walks: a dot, a blank, and a name long enough that the whole
-// path is well past a hundred characters.
-const char kTop[] = "Explore tests";
-const char kDotted[] = "Scans.2026";
-const char kLong[] = "A folder whose name is long enough to need more than the list is wide, with blanks";
-
-class ExploreTest : public WizardTest
-{
-protected:
-    void SetUp() override
-    {
-        char temp[MAX_PATH] = {};
-        ::GetTempPathA(MAX_PATH, temp);
-        m_root = std::string(temp) + kTop;
-        RemoveTree(m_root);
-        m_deep = m_root + "\\" + kDotted + "\\" + kLong;
-        ASSERT_TRUE(::CreateDirectoryA(m_root.c_str(), nullptr));
-        ASSERT_TRUE(::CreateDirectoryA((m_root + "\\" + kDotted).c_str(), nullptr));
-        ASSERT_TRUE(::CreateDirectoryA(m_deep.c_str(), nullptr));
-        ASSERT_TRUE(::CreateDirectoryA((m_deep + "\\Inner folder").c_str(), nullptr));
-        MakeFile(m_deep + "\\page one.bmp", 2500000);
-        MakeFile(m_deep + "\\small.v1.bmp", 999);
-        MakeFile(m_deep + "\\notes.txt", 1500);
-        MakeFile(m_deep + "\\middle.bmp", 1500);
-        g_filtered.clear();
-    }
-
-    void TearDown() override
-    {
-        m_dialog.reset();
-        RemoveTree(m_root);
-        WizardTest::TearDown();
-    }
-
-    // Opens the dialog with the default folder (or a stored chain) and waits for it to settle.
-    CExploreTestDialog& OpenDialog(const CStringList* restore = nullptr, int listStyle = EXPLORE_LIST_OUTPUT_STYLE,
-                                   ExploreFileFilter filter = BitmapsOnly)
-    {
-        m_dialog = std::make_unique<CExploreTestDialog>(restore, listStyle, filter);
-        EXPECT_TRUE(m_dialog->Open());
-        PumpMessages();
-        EXPECT_TRUE(m_dialog->m_listMade);
-        EXPECT_EQ(TRUE, m_dialog->m_comboMade);
-        return *m_dialog;
-    }
-
-    // The controller's default folder: the test prefix's programs folder, where the test programs lie.
-    std::string DefaultFolder()
-    {
-        CString folder;
-        m_controller.GetDefaultFolder(folder);
-        return static_cast<LPCSTR>(folder);
-    }
-
-    // Walks the combo to a folder as it walks to the default folder when it is made.
-    void OpenDeep(CExploreTestDialog& dialog, const std::string& folder)
-    {
-        ASSERT_TRUE(dialog.m_combo.NavigateToFolder(folder.c_str())) << folder;
-        PumpMessages();
-    }
-
-    void Save(const char* name)
-    {
-        if (const char* folder = std::getenv("QVX_PAGE_SHOTS"))
-            SaveWindowPicture(m_dialog->m_hWnd, (std::string(folder) + name).c_str());
-    }
-
-    // What the combo's entries must say from the desktop down to the deep folder.
-    std::vector<std::string> DeepChain(CExploreCombo& combo)
-    {
-        std::vector<std::string> entries = Entries(combo);
-        if (entries.size() < 3)
-            return {};
-        std::vector<std::string> chain(entries.begin(), entries.begin() + 3);
-        char temp[MAX_PATH] = {};
-        ::GetTempPathA(MAX_PATH, temp);
-        std::string rest = std::string(temp).substr(3); // below "C:\"
-        for (size_t slash; (slash = rest.find('\\')) != std::string::npos; rest = rest.substr(slash + 1))
-            chain.push_back(rest.substr(0, slash));
-        chain.insert(chain.end(), {kTop, kDotted, kLong});
-        return chain;
-    }
-
-    std::string m_root;
-    std::string m_deep;
-    std::unique_ptr<CExploreTestDialog> m_dialog;
-};
-
 TEST_F(ExploreTest, OpensOnTheDefaultFolder)
 {
     const std::string folder = DefaultFolder();
@@ -303,8 +24,38 @@ TEST_F(ExploreTest, OpensOnTheDefaultFolder)
     EXPECT_EQ(WM_EXPLORE_FOLDEROPENED, dialog.m_messages[1].message);
 }
 
+// Where the shell hides known extensions, as users often have it.
+class HiddenExtensions
+{
+public:
+    HiddenExtensions()
+    {
+        RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &m_key, nullptr);
+        DWORD size = sizeof m_old;
+        m_had = RegQueryValueExA(m_key, kValue, nullptr, nullptr, reinterpret_cast<BYTE*>(&m_old), &size) == 0;
+        DWORD hide = 1;
+        RegSetValueExA(m_key, kValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&hide), sizeof hide);
+    }
+    ~HiddenExtensions()
+    {
+        if (m_had)
+            RegSetValueExA(m_key, kValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&m_old), sizeof m_old);
+        else
+            RegDeleteValueA(m_key, kValue);
+        RegCloseKey(m_key);
+    }
+
+private:
+    static constexpr char kKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Advanced";
+    static constexpr char kValue[] = "HideFileExt";
+    HKEY m_key = nullptr;
+    DWORD m_old = 0;
+    bool m_had = false;
+};
+
 TEST_F(ExploreTest, WalksToAFolderWithDotsBlanksAndALongPath)
 {
+    HiddenExtensions hidden;
     CExploreTestDialog& dialog = OpenDialog();
     CExploreCombo& combo = dialog.m_combo;
     OpenDeep(dialog, m_deep);
@@ -326,10 +77,8 @@ TEST_F(ExploreTest, WalksToAFolderWithDotsBlanksAndALongPath)
     EXPECT_TRUE(Contains(g_filtered, m_deep + "\\small.v1.bmp"));
     EXPECT_FALSE(Contains(g_filtered, m_deep + "\\Inner folder"));
     std::vector<std::string> texts = ListTexts(dialog.m_list);
-    EXPECT_EQ(4u, texts.size());
-    EXPECT_TRUE(Contains(texts, "Inner folder"));
-    for (const std::string& text : texts)
-        EXPECT_EQ(std::string::npos, text.find("notes")) << text;
+    std::vector<std::string> shown = {"Inner folder", "middle", "page one", "small.v1"};
+    EXPECT_EQ(shown, texts);
 
     Save("explore-list.bmp");
     combo.ShowDropDown(TRUE);
@@ -348,23 +97,6 @@ TEST_F(ExploreTest, WalksToAFolderWithDotsBlanksAndALongPath)
         EXPECT_EQ(entries, Entries(combo)) << missing;
         EXPECT_EQ(entries, Names(combo.GetCurrentPath())) << missing;
     }
-}
-
-TEST_F(ExploreTest, FindsTheDriveByItsLabel)
-{
-    char label[MAX_PATH] = {};
-    ASSERT_TRUE(::GetVolumeInformationA("C:\\", label, MAX_PATH, nullptr, nullptr, nullptr, nullptr, 0));
-    ASSERT_TRUE(::SetVolumeLabelA("C:\\", "Scans disk"));
-    CExploreTestDialog& dialog = OpenDialog();
-    const BOOL walked = dialog.m_combo.NavigateToFolder(m_deep.c_str());
-    std::vector<std::string> entries = Entries(dialog.m_combo);
-    ::SetVolumeLabelA("C:\\", label);
-    ASSERT_TRUE(walked);
-    ASSERT_EQ(DeepChain(dialog.m_combo), entries);
-    EXPECT_EQ("Scans disk (C:)", entries[2]);
-    CString path;
-    EXPECT_TRUE(dialog.m_combo.GetSelectedPath(path));
-    EXPECT_EQ(CString((m_deep + "\\").c_str()), path);
 }
 
 TEST_F(ExploreTest, ReadOnlyFolderIsNotOpened)
@@ -506,6 +238,20 @@ TEST_F(ExploreTest, DoubleClickOpensFoldersAndReportsFiles)
     ASSERT_EQ(1u, dialog.m_messages.size());
     EXPECT_EQ(WM_EXPLORE_FILEDESELECTED, dialog.m_messages[0].message);
     EXPECT_EQ(m_deep + "\\small.v1.bmp", dialog.m_messages[0].path);
+
+    // A right click outside the items is the owner's.
+    CRect client;
+    list.GetClientRect(&client);
+    CPoint empty(client.right - 10, client.bottom - 10);
+    ASSERT_EQ(-1, list.HitTest(empty));
+    // The list follows the mouse after the button goes down until it comes up: the up is queued first.
+    list.PostMessage(WM_RBUTTONUP, 0, MAKELPARAM(empty.x, empty.y));
+    list.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(empty.x, empty.y));
+    PumpMessages();
+    ASSERT_EQ(1u, g_menuCalls.size());
+    list.ClientToScreen(&empty);
+    EXPECT_EQ(empty, g_menuCalls[0].point);
+    EXPECT_EQ(dialog.m_hWnd, g_menuCalls[0].parent);
 
     // Backspace in the list and the up button each go one level up; the button opens no drop-down.
     list.SendMessage(WM_KEYDOWN, VK_BACK, 0);
