@@ -288,6 +288,13 @@ TEST_F(ExploreTest, ReportViewShowsSizes)
                                                                 : "";
         EXPECT_EQ(expected, sizes[i]) << name;
     }
+    // F5 lists the folder again, with what came into it meanwhile.
+    MakeFile(m_deep + "\\later scan.bmp", 3000);
+    list.SendMessage(WM_KEYDOWN, VK_F5, 0);
+    PumpMessages();
+    EXPECT_EQ(6, list.GetItemCount());
+    EXPECT_NE(-1, FindItem(list, "later scan.bmp"));
+
     char header[32] = {};
     HDITEMA item{};
     item.mask = HDI_TEXT;
