@@ -666,6 +666,25 @@
 // ---------------------------------------------------------------------------------------------------
 // FILEPAGES: the file output pages and the quick file dialog (own range 45000-45099).
 // ---------------------------------------------------------------------------------------------------
+// The quick file dialog, opened from the summary list and when delivery needs another name.
+#define IDD_QUICK_FILE 17719
+// Controls shared by the two file pages and the quick file dialog.
+#define IDC_FILE_RAW_DATA 181
+#define IDC_FILE_TYPE 182
+#define IDC_FILE_OPTION 184
+#define IDC_FILE_LIST_PLACE 197
+#define IDC_FILE_FOLDER_PLACE 204
+#define IDC_FILE_OPTION_LABEL 207
+#define IDC_FILE_NAME 237
+#define IDC_FILE_ALL_IMAGES 247
+#define IDC_FILE_PROMPT 45000
+#define IDC_FILE_FOLDER_LABEL 45001
+#define IDC_FILE_NAME_LABEL 45002
+#define IDC_FILE_TYPE_LABEL 45003
+// No folder chosen, or a file name that cannot be saved.
+#define IDS_FILE_NO_FOLDER 18019
+// The only option entry of a file type without options for the chosen colours.
+#define IDS_FILE_NO_OPTION 18027
 // (end of FILEPAGES)
 
 // ---------------------------------------------------------------------------------------------------
