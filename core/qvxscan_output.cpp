@@ -13,6 +13,7 @@
 #include "foundation/rdlutils.h"
 #include "pages/expert.h"
 #include "pages/filtman.h"
+#include "pages/output/quickfile.h"
 #include "pages/scnsheet.h"
 #include "pages/sheettables.h"
 #include "qvxscan/wscaninterface.h"
@@ -222,8 +223,12 @@ BOOL CScanController::AskOutputFileName(CString& name)
         return FALSE;
     if (!BuildOutputFileName(name, FALSE))
         name.Empty();
-    // The quick file dialog comes with the file output pages; until then no other name can be chosen.
-    return FALSE;
+    CWnd* parent = m_pSheet->GetParent();
+    CQuickFile dialog(GetOutputColorMask(), CScanSheet::GetDefaultExtension(m_ScanProcess), parent ? parent : m_pSheet);
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    name = m_OutputPath;
+    return !name.IsEmpty();
 }
 
 BOOL CScanController::CheckDiskSpace(BOOL withRawCopy)

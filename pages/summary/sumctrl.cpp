@@ -11,6 +11,7 @@
 #include "foundation/rdlutils.h"
 #include "pages/expert.h"
 #include "pages/filtman.h"
+#include "pages/output/quickfile.h"
 #include "pages/output/quickprn.h"
 #include "pages/scnsheet.h"
 #include "pages/summary/summarytexts.h"
@@ -692,13 +693,26 @@ void CSummaryCtrl::EditDestination()
 {
     if (IsPrinterProcess(m_ScanProcess))
         EditPrinter();
-    // The quick file dialog comes with the file pages; until then a file destination is changed through
-    // the file name and the destination kind only.
-    else if (*CScanSheet::GetDefaultExtension(m_ScanProcess) == '\0')
+    else if (!EditFile())
         return;
     RefreshRow(ROW_DESTINATION);
     UpdateShownRows();
     FitColumns();
+}
+
+BOOL CSummaryCtrl::EditFile()
+{
+    CString extension = CScanSheet::GetDefaultExtension(m_ScanProcess);
+    if (extension.IsEmpty())
+        return FALSE;
+    // The type the destination already names is the one offered first.
+    CString named;
+    if (CFilterManager::GetExtension(m_DestinationText, named))
+        extension = named;
+    CQuickFile dialog(SummaryExportTypeMask(m_OutputColor), extension, GetParent());
+    if (dialog.DoModal() == IDOK && !Controller().m_OutputPath.IsEmpty())
+        m_DestinationText = Controller().m_OutputPath;
+    return TRUE;
 }
 
 void CSummaryCtrl::EditPrinter()

@@ -81,6 +81,8 @@ public:
     void EditDestination();
     // The quick print dialog, for a printer destination.
     void EditPrinter();
+    // The quick file dialog for a file destination; FALSE when the destination kind has no file type.
+    BOOL EditFile();
     // Switches the k-th listed effect (row ROW_FIRST_EFFECT + k) on or off.
     void SwitchListedEffect(int k, BOOL on);
     // Called with the tool of a clicked row: the property bar shows that tool's items.
