@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <dlgs.h>
+
 #include <string>
 #include <vector>
 
@@ -127,6 +129,38 @@ struct QuickFileDriver
         step = what;
         seen = 0;
         ::SetTimer(nullptr, 0, 50, Tick);
+    }
+};
+
+// Presses OK of the next common file dialog, after a step on it.
+struct FileDialogDriver
+{
+    static inline void (*step)(HWND) = nullptr;
+    static inline int seen = 0;
+    static BOOL CALLBACK Find(HWND window, LPARAM)
+    {
+        char name[32] = {};
+        ::GetClassNameA(window, name, sizeof name);
+        if (!::IsWindowVisible(window) || lstrcmpA(name, "#32770") || !::GetDlgItem(window, IDOK) ||
+            ::GetDlgItem(window, IDC_FILE_TYPE))
+            return TRUE;
+        ++seen;
+        if (step)
+            step(window);
+        ::PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(window, IDOK)));
+        return FALSE;
+    }
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR id, DWORD)
+    {
+        ::KillTimer(nullptr, id);
+        if (::EnumThreadWindows(::GetCurrentThreadId(), Find, 0))
+            ::SetTimer(nullptr, 0, 100, Tick);
+    }
+    static void Arm(void (*what)(HWND))
+    {
+        step = what;
+        seen = 0;
+        ::SetTimer(nullptr, 0, 100, Tick);
     }
 };
 
@@ -412,5 +446,34 @@ TEST_F(FilePagesTest, DeliveryAsksForAnotherNameThroughTheQuickDialog)
 
     QuickFileDriver::Arm([](HWND window) { ::PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); });
     EXPECT_FALSE(m_controller.AskOutputFileName(name));
+}
+// The two common dialogs that stand in where the file pages cannot be used.
+TEST_F(FilePagesTest, TheSaveAsDialogGivesTheFileAndItsFilter)
+{
+    static std::string target;
+    target = m_folder + "dune.bmp";
+    FileDialogDriver::Arm([](HWND window) {
+        // The file types hold the export filters in the host's order: the bitmap is the second.
+        HWND types = ::GetDlgItem(window, cmb1);
+        ::SendMessageA(types, CB_SETCURSEL, 1, 0);
+        ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(cmb1, CBN_SELCHANGE), reinterpret_cast<LPARAM>(types));
+        ::SetDlgItemTextA(window, ::GetDlgItem(window, cmb13) ? cmb13 : edt1, target.c_str());
+    });
+    ASSERT_TRUE(m_controller.m_pFilterManager->DoSaveAsDialog());
+    EXPECT_EQ(1, FileDialogDriver::seen);
+    EXPECT_EQ(0, lstrcmpiA(m_controller.m_OutputPath, target.c_str())) << m_controller.m_OutputPath;
+    EXPECT_EQ(CString("dune"), *m_controller.m_pDefaultFileName);
+    EXPECT_EQ(CString(".bmp"), m_controller.m_pFilterManager->GetCurrentExtension());
+}
+
+TEST_F(FilePagesTest, TheFolderChoiceKeepsTheFileName)
+{
+    CString path = (m_folder + "scan.zpm").c_str();
+    FileDialogDriver::Arm(nullptr);
+    ASSERT_TRUE(m_controller.BrowseForFolder(path, TRUE));
+    EXPECT_EQ(1, FileDialogDriver::seen);
+    CString folder = m_folder.substr(0, m_folder.size() - 1).c_str();
+    folder.MakeUpper();
+    EXPECT_EQ(folder + "\\scan.zpm", path);
 }
 } // namespace
