@@ -13,6 +13,7 @@
 
 #include <dlgs.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,13 @@ void TypeName(HWND window, const char* name)
     ::SetWindowTextA(edit, name);
     ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_FILE_NAME, EN_KILLFOCUS), reinterpret_cast<LPARAM>(edit));
     PumpMessages();
+}
+
+// With QVX_PAGE_SHOTS set to a folder (ending in a separator), a picture of a window for looking at.
+void ShotOf(HWND window, const char* name)
+{
+    if (const char* folder = std::getenv("QVX_PAGE_SHOTS"))
+        SaveWindowPicture(window, (std::string(folder) + name).c_str());
 }
 
 bool IsChecked(HWND window, int id)
@@ -188,6 +196,8 @@ protected:
         m_controller.SetOutputColor(OUTPUT_COLOR24);
         m_controller.m_ImageType = 7;
         m_controller.m_WizardMode = 1;
+        // Images from the scanner's own dialog: welcome, image type, destination, resolution, this page.
+        m_controller.m_UIState = 1;
         m_controller.m_pDefaultFileName = new CString("scan");
         m_controller.m_SavePath = m_folder.substr(0, m_folder.size() - 1).c_str();
     }
@@ -379,7 +389,7 @@ TEST_F(FilePagesTest, TheCorrectionsFilePageFollowsItsBatchSwitch)
     page.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
     page.EnableWindow(TRUE);
     PumpMessages();
-    SaveWindowPicture(page.m_hWnd, "filepage-save.bmp");
+    ShotOf(page.m_hWnd, "filepage-save.bmp");
     EXPECT_TRUE(IsChecked(page.m_hWnd, IDC_FILE_ALL_IMAGES));
     ::SendMessageA(::GetDlgItem(page.m_hWnd, IDC_FILE_ALL_IMAGES), BM_CLICK, 0, 0);
     PumpMessages();
@@ -404,7 +414,9 @@ TEST_F(FilePagesTest, TheQuickDialogKeepsTheChosenOption)
     Choose(window, IDC_FILE_TYPE, kJpeg);
     Choose(window, IDC_FILE_OPTION, kSmallerFile);
     ::SetWindowTextA(::GetDlgItem(window, IDC_FILE_NAME), "my.sea.jpg");
-    SaveWindowPicture(window, "quickfile.bmp");
+    dialog.ShowWindow(SW_SHOW);
+    PumpMessages();
+    ShotOf(window, "quickfile.bmp");
 
     ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     EXPECT_EQ(kSmallerFileIndex, m_controller.m_pFilterManager->GetChosenOption());
@@ -456,7 +468,7 @@ TEST_F(FilePagesTest, TheSaveAsDialogGivesTheFileAndItsFilter)
         // The file types hold the export filters in the host's order: the bitmap is the second.
         HWND types = ::GetDlgItem(window, cmb1);
         ::SendMessageA(types, CB_SETCURSEL, 1, 0);
-        ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(cmb1, CBN_SELCHANGE), reinterpret_cast<LPARAM>(types));
+        ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(cmb1, CBN_SELENDOK), reinterpret_cast<LPARAM>(types));
         ::SetDlgItemTextA(window, ::GetDlgItem(window, cmb13) ? cmb13 : edt1, target.c_str());
     });
     ASSERT_TRUE(m_controller.m_pFilterManager->DoSaveAsDialog());
