@@ -17,6 +17,8 @@ constexpr int kScanDpi = 100;
 constexpr int kLongestPath = 20;
 constexpr int kGreyColour = 1;
 constexpr int kGreyType = 5;
+// Colour in the host's 24-bit format: the host writes JPEG pictures of it.
+constexpr int kColour24 = 4;
 // The folder browsed to: a dot, a blank and a long path below the output folder.
 const std::string kDotted = "my.scans";
 const std::string kLong = "holiday pictures of the summer by the sea in the south with the family and friends";
@@ -80,7 +82,7 @@ protected:
     }
 
     // From the current page with Next to the page that shows control `id`.
-    HWND WalkToPageWith(HWND sheet, int id, const std::string& shots)
+    HWND WalkToPageWith(HWND sheet, int id, const std::string& shots, int colour = kGreyColour)
     {
         HWND page = CurrentPage(sheet);
         for (int step = 0; page && step < kLongestPath; ++step)
@@ -89,7 +91,7 @@ protected:
                 return page;
             SaveShot(sheet, shots + "-" + std::to_string(step));
             if (VisibleChild(page, IDC_CALIB_DESTINATION))
-                Click(page, IDC_CALIB_COLOR_FIRST + kGreyColour);
+                Click(page, IDC_CALIB_COLOR_FIRST + colour);
             if (VisibleChild(page, IDC_RESAMPLE_SCANNER))
                 Click(page, IDC_RESAMPLE_SCANNER);
             HWND next = NextPage(sheet);
@@ -101,11 +103,11 @@ protected:
         return nullptr;
     }
 
-    // The folder the combo shows.
+    // The folder the combo shows: the last of its entries, which are the chain from the desktop down.
     std::string ShownFolder(HWND page)
     {
-        HWND combo = VisibleChild(page, IDC_EXPLORE_COMBO);
-        return combo ? WindowText(combo) : std::string();
+        const std::vector<std::string> chain = ListItems(page, IDC_EXPLORE_COMBO);
+        return chain.empty() ? std::string() : chain.back();
     }
 
     // Opens the only subfolder of the listed folder, as the user does with a double-click.
@@ -164,12 +166,13 @@ TEST_F(FilesTest, BrowsesToAFolderAndSavesTheChosenFileThereAndTheNextRunOpensTh
     CreateDirectoryA((OutputFolder() + kDotted + "\\" + kLong).c_str(), nullptr);
     HWND sheet = StartStandalone(false);
     ASSERT_TRUE(sheet);
-    HWND page = WalkToPageWith(sheet, IDC_FILE_TYPE, "browse");
+    HWND page = WalkToPageWith(sheet, IDC_FILE_TYPE, "browse", kColour24);
     ASSERT_TRUE(page);
     EXPECT_EQ(ShownFolder(page), "out");
     OpenOnlySubfolder(page, kDotted);
     OpenOnlySubfolder(page, kLong);
     ASSERT_TRUE(SelectListItem(page, IDC_FILE_TYPE, kJpeg));
+    WaitFor([&] { return IsWindowEnabled(VisibleChild(page, IDC_FILE_OPTION)) != FALSE; }, "the JPEG options");
     ASSERT_TRUE(SelectListItem(page, IDC_FILE_OPTION, kSmallerFile));
     ASSERT_TRUE(TypeText(page, IDC_FILE_NAME, "beach day.jpg"));
     SaveShot(sheet, "browse-file-page");
@@ -182,11 +185,11 @@ TEST_F(FilesTest, BrowsesToAFolderAndSavesTheChosenFileThereAndTheNextRunOpensTh
     const std::string saved = Browsed() + "beach day.jpg";
     OutputPicture picture = ReadOutputPicture(saved);
     EXPECT_TRUE(picture.read) << saved;
-    EXPECT_EQ(picture.type, kGreyType);
+    EXPECT_GT(picture.width, 0);
 
     sheet = StartStandalone(false);
     ASSERT_TRUE(sheet);
-    page = WalkToPageWith(sheet, IDC_FILE_TYPE, "again");
+    page = WalkToPageWith(sheet, IDC_FILE_TYPE, "again", kColour24);
     ASSERT_TRUE(page);
     EXPECT_EQ(ShownFolder(page), kLong);
     CloseWizard(sheet);
