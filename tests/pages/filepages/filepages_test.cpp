@@ -6,6 +6,7 @@
 #include "pages/output/filesavepage.h"
 #include "pages/output/quickfile.h"
 #include "pages/output/rawpage.h"
+#include "pages/summary/sumctrl.h"
 #include "resource.h"
 #include "wizardfixture.h"
 
@@ -487,5 +488,27 @@ TEST_F(FilePagesTest, TheFolderChoiceKeepsTheFileName)
     CString folder = m_folder.substr(0, m_folder.size() - 1).c_str();
     folder.MakeUpper();
     EXPECT_EQ(folder + "\\scan.zpm", path);
+}
+TEST_F(FilePagesTest, TheSummaryListChoosesAFileInTheQuickDialog)
+{
+    Open();
+    m_controller.m_OutputPath = (m_folder + "photo.bmp").c_str();
+    CSummaryCtrl list(1);
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 400, 300), m_sheet, 100));
+    static std::string offered;
+    QuickFileDriver::Arm([](HWND window) {
+        HWND types = ::GetDlgItem(window, IDC_FILE_TYPE);
+        offered = Selected(types);
+        ::SetWindowTextA(::GetDlgItem(window, IDC_FILE_NAME), "picked.bmp");
+        ::PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    list.SendMessage(WM_COMMAND, MAKEWPARAM(ID_SUMMARY_EDIT_DESTINATION, 0), 0);
+    EXPECT_EQ(1, QuickFileDriver::seen);
+    // The type the destination names is offered first.
+    EXPECT_EQ(kBitmap, offered);
+    const CString shown = list.GetRow(CSummaryCtrl::ROW_DESTINATION).value;
+    EXPECT_EQ(shown.GetLength() - 11, shown.Find("\\picked.bmp")) << shown;
+    EXPECT_EQ(0, lstrcmpiA(shown, m_controller.m_OutputPath)) << m_controller.m_OutputPath;
+    list.DestroyWindow();
 }
 } // namespace
