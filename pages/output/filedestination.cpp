@@ -75,8 +75,8 @@ BOOL CFileDestination::MakeControls(CWnd& window)
     if (controller && controller->m_pLoadPaths)
         m_RestorePath.AddTail(controller->m_pLoadPaths);
     // Without recent folders the combo opens the controller's default folder.
-    m_pCombo = std::make_unique<CExploreCombo>(m_RestorePath.IsEmpty() ? nullptr : &m_RestorePath,
-                                               EXPLORE_COMBO_UPBUTTON);
+    m_pCombo =
+        std::make_unique<CExploreCombo>(m_RestorePath.IsEmpty() ? nullptr : &m_RestorePath, EXPLORE_COMBO_UPBUTTON);
     m_pList = std::make_unique<CExploreList>(m_pCombo.get(), EXPLORE_LIST_OUTPUT_STYLE, nullptr, ListFilter);
     // The list first: it attaches itself to the combo, which fills it when its own window is made.
     if (!m_pList->CreateInDialog(&window) || m_pCombo->CreateInDialog(&window) != TRUE)

@@ -260,8 +260,8 @@ TEST_F(FilesTest, ALockedFileOfABatchIsNotReplacedUnasked)
                        "\r\nPixelType=2\r\nFeeder=1\r\nFeederPages=3\r\n");
     PlaceOldFiles({"scan00.zpm", "scan01.zpm"});
     // Another program reads scan01.zpm: it cannot be moved out of the way or replaced.
-    HANDLE locked = CreateFileA((OutputFolder() + "scan01.zpm").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                0, nullptr);
+    HANDLE locked = CreateFileA((OutputFolder() + "scan01.zpm").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(locked, INVALID_HANDLE_VALUE);
     HWND sheet = StartStandalone(true);
     ASSERT_TRUE(sheet);

@@ -71,10 +71,8 @@ TEST(FileNaming, ATypedNameKeepsAKnownExtensionOrThePreviousOne)
         const char* name;
         int filter;
     } cases[] = {
-        {"scan.tif", "page.zpm", "scan.tif", 2},
-        {"Scan.TIF", "page.zpm", "Scan.tif", 2},
-        {"scan.zpm", "page.bmp", "scan.zpm", 0},
-        {"scan.abc", "page.zpm", "scan.zpm", -1},
+        {"scan.tif", "page.zpm", "scan.tif", 2}, {"Scan.TIF", "page.zpm", "Scan.tif", 2},
+        {"scan.zpm", "page.bmp", "scan.zpm", 0}, {"scan.abc", "page.zpm", "scan.zpm", -1},
         {"scan", "page.bmp", "scan.bmp", -1},
     };
     for (const Case& c : cases)

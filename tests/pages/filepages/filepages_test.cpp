@@ -156,7 +156,8 @@ struct FileDialogDriver
         ++seen;
         if (step)
             step(window);
-        ::PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(window, IDOK)));
+        ::PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(window, IDOK)));
         return FALSE;
     }
     static void CALLBACK Tick(HWND, UINT, UINT_PTR id, DWORD)
