@@ -646,6 +646,8 @@
 // ---------------------------------------------------------------------------------------------------
 // CROPPAGE: the crop page and its preview frame's commands (own range 44600-44699).
 // ---------------------------------------------------------------------------------------------------
+// The colour-profile item of the property bars, which the preview frame always enables.
+#define ID_TB_COLOR_PROFILE 57335
 // (end of CROPPAGE)
 
 // ---------------------------------------------------------------------------------------------------

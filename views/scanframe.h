@@ -14,6 +14,7 @@
 #include <memory>
 
 class CCropPage;
+class CQuickPage;
 
 // m_ViewMode.
 enum ScanFrameViewMode : int
@@ -65,8 +66,9 @@ protected:
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
-    // The rulers' windows and their docking; false when a window cannot be made.
+    // The rulers' windows; false when one cannot be made.
     BOOL CreateRulers();
+    void DeleteRulers();
     // Docks the bar one pixel right of the reference bar, in the reference bar's dock bar.
     void DockControlBarBeside(CControlBar* pBar, CControlBar* pReference);
     // The owner page as the crop page, when it is one.
@@ -75,6 +77,8 @@ protected:
     void ToggleCropPageTool(int tool);
     // An effect's correction tools are usable: its page is in use and its automatic setting is off.
     static BOOL IsEffectToolUsable(int pageIndex, int autoSetting);
+    // The sheet's current page as the quick page, when it is that page and the view can show effects.
+    CQuickPage* GetCurrentQuickPage() const;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
@@ -90,5 +94,10 @@ protected:
     afx_msg void OnUpdateMoireTools(CCmdUI* pCmdUI);
     afx_msg void OnUpdateBkgndTools(CCmdUI* pCmdUI);
     afx_msg void OnUpdateAlwaysEnabled(CCmdUI* pCmdUI);
+    afx_msg void OnShowEffects();
+    afx_msg void OnHideEffects();
+    afx_msg void OnChangeDestination();
+    afx_msg void OnUpdateShowEffects(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateHideEffects(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 };

@@ -2,7 +2,6 @@
 #include "pages/placeholders/laterpages.h"
 
 IMPLEMENT_DYNCREATE(CQuickPage, CScanPropertyPage)
-IMPLEMENT_DYNCREATE(CCropPage, CScanPropertyPage)
 IMPLEMENT_DYNCREATE(CBkgndRemovalPage, CScanPropertyPage)
 IMPLEMENT_DYNCREATE(CMoirePage, CScanPropertyPage)
 IMPLEMENT_DYNCREATE(CDustPage, CScanPropertyPage)

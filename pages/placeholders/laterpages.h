@@ -39,7 +39,6 @@ public:
     int m_bEffectsInImage = 0;          // the chosen effects are shown pasted into the preview image
 };
 
-QVX_PLACEHOLDER_PAGE(CCropPage, IDD_PAGE_CROP)
 QVX_PLACEHOLDER_EFFECT_PAGE(CBkgndRemovalPage, IDD_PAGE_BKGND)
 QVX_PLACEHOLDER_EFFECT_PAGE(CMoirePage, IDD_PAGE_MOIRE)
 QVX_PLACEHOLDER_EFFECT_PAGE(CDustPage, IDD_PAGE_DUST)

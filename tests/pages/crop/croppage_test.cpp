@@ -2,6 +2,8 @@
 // reaches the view in pixels, the angle box is the axis's complement, notices without a rectangle or a
 // record change nothing, and the preview frame lays out its page for the preview area.
 #include "core/scanlib.h"
+#include "engine/scanapp.h"
+#include "engine/scancfg.h"
 #include "foundation/units.h"
 #include "imaging/hostimaging.h"
 #include "pages/croppg.h"
@@ -37,6 +39,14 @@ protected:
 
     CropPageTest()
     {
+        // A scanner driven without its own dialog whose bed is the preview's area.
+        auto* setting = new CScanSetting("", "Bed");
+        setting->UIState = 0;
+        setting->BedWidth = kAreaWidth;
+        setting->BedHeight = kAreaHeight;
+        m_controller.m_pScanManager->m_Settings.SetAt("Bed", setting);
+        m_controller.m_pScanManager->m_SettingNames.Add("Bed");
+        m_controller.m_pScanManager->m_CurrentSetting = "Bed";
         m_controller.m_UIState = 0;
         m_controller.m_DefaultUnits = UNIT_INCH;
         m_controller.InitToolBars();
