@@ -258,10 +258,12 @@ BOOL CCropPage::OnInitDialog()
     {
         controller->m_bPrescanPending = 1;
         m_bPreviewReady = controller->LoadPrescan();
+        double bedWidth = 0;
+        double bedHeight = 0;
         if (m_bPreviewReady)
             controller->m_bPrescanPending = 0;
-        else
-            m_bPreviewReady = controller->MakeBlankPreview();
+        else if (controller->GetBedSize(bedWidth, bedHeight))
+            m_bPreviewReady = controller->MakeBlankPreview(); // of the bed: only a scanner setting gives one
     }
     if (CWnd* focus = GetDlgItem(ID_WIZNEXT))
     {

@@ -4,6 +4,7 @@
 #include "core/scanlib.h"
 #include "engine/scanapp.h"
 #include "engine/scancfg.h"
+#include "foundation/papertyp.h"
 #include "foundation/units.h"
 #include "imaging/hostimaging.h"
 #include "pages/croppg.h"
@@ -18,7 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -40,7 +44,7 @@ protected:
     CropPageTest()
     {
         // A scanner driven without its own dialog whose bed is the preview's area.
-        auto* setting = new CScanSetting("", "Bed");
+        auto* setting = m_setting = new CScanSetting("", "Bed");
         setting->UIState = 0;
         setting->BedWidth = kAreaWidth;
         setting->BedHeight = kAreaHeight;
@@ -100,6 +104,20 @@ protected:
         m_page->SendMessage(g_msgUpdateCrop, 0, reinterpret_cast<LPARAM>(crop));
     }
 
+    std::vector<std::string> PaperNames()
+    {
+        std::vector<std::string> names;
+        CComboBox& combo = m_page->m_PaperCombo;
+        for (int i = 0; i < combo.GetCount(); ++i)
+        {
+            CString text;
+            combo.GetLBText(i, text);
+            names.push_back(static_cast<const char*>(text));
+        }
+        return names;
+    }
+
+    CScanSetting* m_setting = nullptr; // the scanner manager's
     CCropPage* m_page = nullptr;
     CScanView* m_view = nullptr;
 };
@@ -190,5 +208,46 @@ TEST_F(CropPageTest, AngleBoxIsTheAxisComplement)
     EXPECT_TRUE(::IsWindowEnabled(Control(PAGE_CROP, IDC_CROP_ANGLE)));
     Type(IDC_CROP_ANGLE, "350");
     EXPECT_DOUBLE_EQ(m_view->m_Axis.GetAngle(), 10);
+}
+// The preview area shrinks to a paper size after the preview (a feeder batch): the page shows the paper's
+// share of the rows the preview covers, and a bed the scanner profile cannot give changes nothing.
+TEST_F(CropPageTest, ThePageShowsThePartOfThePreviewThatTheAreaCovers)
+{
+    OpenPage();
+    CScanFrame* frame = m_page->m_pFrame;
+    m_controller.SetPreviewArea(kAreaWidth, 5.2);
+    frame->FitViewToPage();
+    EXPECT_EQ(m_view->m_ImageExtent, CSize(600, 520));
+    EXPECT_NEAR(static_cast<double>(frame->m_PageRect.right) / frame->m_PageRect.bottom, kAreaWidth / 5.2, 0.01);
+    // Whole-image crop of the shrunk area: 5.2 inches of the 7.8 the image covers.
+    m_view->SetCropRect(0, 0, 600, 520);
+    PhysicalCropRect crop = m_view->ImageRectToPhysicalRect(CRect(0, 0, 600, 520));
+    EXPECT_DOUBLE_EQ(crop.bottom, 5.2);
+
+    const CRect page = frame->m_PageRect;
+    for (double bad : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN()})
+    {
+        m_setting->BedHeight = bad;
+        m_controller.SetPreviewArea(3, 3);
+        frame->FitViewToPage();
+        EXPECT_EQ(CRect(frame->m_PageRect), page) << bad;
+        EXPECT_EQ(m_view->m_ImageExtent, CSize(600, 520)) << bad;
+    }
+}
+
+// Papers are compared with the bed at the boxes' two decimals: an A4 bed lists A4.
+TEST_F(CropPageTest, AnA4BedListsA4)
+{
+    m_setting->BedWidth = 210 / 25.4;
+    m_setting->BedHeight = 297 / 25.4;
+    OpenPage();
+    const std::vector<std::string> names = PaperNames();
+    ASSERT_FALSE(names.empty());
+    PaperType a4{};
+    PaperGetType(15, &a4);
+    EXPECT_NE(std::find(names.begin(), names.end(), a4.name), names.end()) << a4.name;
+    PaperType a3{};
+    PaperGetType(14, &a3);
+    EXPECT_EQ(std::find(names.begin(), names.end(), a3.name), names.end());
 }
 } // namespace

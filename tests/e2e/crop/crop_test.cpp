@@ -1,0 +1,500 @@
+// The crop page with the wizard driving the virtual scanner: a preview with its automatic crop, a crop
+// dragged on the preview (in page mode and zoomed in) and one typed in millimetres each deliver exactly
+// that part of the bed; the skewed page on the bed comes out straight by the detected angle and by the
+// dragged axis; and a crop changed after going back from a scan is the one delivered, once.
+#include "host/scanner/scene.h"
+#include "resources/resource.h"
+#include "support/hosttest.h"
+#include "support/outputfile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+
+namespace qvxtest
+{
+namespace
+{
+constexpr double kBedWidth = 8.5;
+constexpr double kBedHeight = 11.7;
+// The preview has about 1000 pixels on the bed's longer side: a preview pixel is at most this long.
+constexpr double kPreviewPixel = kBedHeight / 900;
+// The largest mean difference from the bed that still shows the bed's picture.
+constexpr double kSamePicture = 12.0;
+constexpr int kLongestPath = 20;
+constexpr int kPaneId = 0xE900; // the frame's view
+constexpr double kPi = 3.14159265358979323846;
+
+// One part of the bed, inches.
+struct BedPart
+{
+    double left;
+    double top;
+    double width;
+    double height;
+};
+
+// The mean difference between the picture and the bed with the picture's top-left pixel at bed pixel
+// (originX, originY), over blocks of 8 x 8 pixels.
+double DifferenceFromBedAt(const OutputPicture& picture, int originX, int originY)
+{
+    constexpr int block = 8;
+    const vscan::Scene bed;
+    double total = 0;
+    int blocks = 0;
+    for (int top = 0; top + block <= picture.height; top += block * 3)
+    {
+        for (int left = 0; left + block <= picture.width; left += block * 3)
+        {
+            double difference = 0;
+            for (int channel = 0; channel < 3; ++channel)
+            {
+                double expected = 0;
+                double got = 0;
+                for (int row = top; row < top + block; ++row)
+                {
+                    for (int col = left; col < left + block; ++col)
+                    {
+                        const vscan::Rgb pixel =
+                            vscan::ScenePixel(bed, originX + col, originY + row, picture.xdpi, picture.ydpi);
+                        expected += channel == 0 ? pixel.r : channel == 1 ? pixel.g : pixel.b;
+                        got += picture.rgb[(static_cast<size_t>(row) * picture.width + col) * 3 + channel];
+                    }
+                }
+                difference += std::abs(expected - got) / (block * block);
+            }
+            total += difference / 3;
+            ++blocks;
+        }
+    }
+    return blocks ? total / blocks : -1;
+}
+
+int Grey(const OutputPicture& picture, int col, int row)
+{
+    const uint8_t* p = &picture.rgb[(static_cast<size_t>(row) * picture.width + col) * 3];
+    return (p[0] * 30 + p[1] * 59 + p[2] * 11) / 100;
+}
+
+// Where the page's left edge lies in a row: the first paper pixel after the dark lid, from the left;
+// -1 when the row shows no lid before the paper.
+int LeftPageEdge(const OutputPicture& picture, int row)
+{
+    bool lid = false;
+    for (int col = 0; col < picture.width / 3; ++col)
+    {
+        const int grey = Grey(picture, col, row);
+        if (grey < 110)
+            lid = true;
+        else if (lid && grey > 200)
+            return col;
+    }
+    return -1;
+}
+
+// How many pixels the page's left edge wanders over the middle rows: 0 for an upright page.
+int EdgeSpread(const OutputPicture& picture)
+{
+    int low = picture.width;
+    int high = -1;
+    for (int percent = 35; percent <= 65; percent += 5)
+    {
+        const int edge = LeftPageEdge(picture, picture.height * percent / 100);
+        if (edge < 0)
+            return -1;
+        low = std::min(low, edge);
+        high = std::max(high, edge);
+    }
+    return high - low;
+}
+
+class CropTest : public HostTest
+{
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        SetScannerSettings("[Scanner]\r\nResolution=100\r\nPixelType=2\r\n");
+        SetUpScannerWithoutDialog();
+    }
+
+    std::string OutputPath() const { return OutputFolder() + "crop.zpm"; }
+
+    // The scanner set-up program measures the virtual scanner, so that the wizard drives it itself.
+    void SetUpScannerWithoutDialog()
+    {
+        const IsolatedSetup& setup = Isolated();
+        const std::string program = setup.binDir + "scancfg.exe";
+        ASSERT_TRUE(CopyFileA((setup.buildBin + "scancfg.exe").c_str(), program.c_str(), FALSE));
+        SetEnvironmentVariableA("VSCANNER_INI", (setup.root + "vscanner.ini").c_str());
+        std::string line = "\"" + program + "\" /setup";
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION process{};
+        ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, setup.binDir.c_str(),
+                                   &startup, &process));
+        const DWORD waited = WaitForSingleObject(process.hProcess, 120000);
+        DWORD code = 1;
+        GetExitCodeProcess(process.hProcess, &code);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+        ASSERT_EQ(waited, WAIT_OBJECT_0);
+        ASSERT_EQ(code, 0u) << "the set-up program could not measure the scanner";
+    }
+
+    // From the welcome page along the full path to the crop page.
+    HWND OpenCropPage()
+    {
+        StartHost({"--hosted", OutputPath()});
+        HWND sheet = WaitForSheet();
+        if (!sheet)
+            return nullptr;
+        m_sheet = sheet;
+        HWND page = CurrentPage(sheet);
+        if (IsChecked(page, IDC_WELCOME_QUICK))
+            Click(page, IDC_WELCOME_QUICK);
+        for (int step = 0; page && step < kLongestPath; ++step)
+        {
+            if (VisibleChild(page, IDC_CROP_PAPER))
+                return page;
+            HWND next = NextPage(sheet);
+            if (next == page)
+                break;
+            page = next;
+        }
+        ADD_FAILURE() << "the crop page was not reached";
+        return nullptr;
+    }
+
+    // The preview frame: the page's child that holds a view.
+    static HWND PreviewFrame(HWND page)
+    {
+        for (HWND child = GetWindow(page, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        {
+            if (GetDlgItem(child, kPaneId))
+                return child;
+        }
+        return nullptr;
+    }
+    static HWND View(HWND page) { return GetDlgItem(PreviewFrame(page), kPaneId); }
+
+    // A numeric box's value in its current unit.
+    static double Box(HWND page, int id)
+    {
+        char text[64] = {};
+        GetWindowTextA(GetWindow(GetDlgItem(page, id), GW_CHILD), text, sizeof text);
+        return std::atof(text);
+    }
+    static BedPart BoxesInches(HWND page)
+    {
+        return BedPart{Box(page, IDC_CROP_LEFT), Box(page, IDC_CROP_TOP), Box(page, IDC_CROP_WIDTH),
+                       Box(page, IDC_CROP_HEIGHT)};
+    }
+
+    // Types into a box and leaves it, which commits the value.
+    static void TypeIntoBox(HWND page, int id, const std::string& text)
+    {
+        HWND edit = GetWindow(GetDlgItem(page, id), GW_CHILD);
+        SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        SendMessageA(edit, EM_SETMODIFY, TRUE, 0);
+        SendMessageA(edit, WM_KILLFOCUS, 0, 0);
+    }
+
+    // The preview button of the property bar; waits for the automatic crop to leave the whole bed.
+    void Preview(HWND page)
+    {
+        PostMessageA(PreviewFrame(page), WM_COMMAND, ID_TB_PRESCAN, 0);
+        WaitFor([&] { return std::fabs(Box(page, IDC_CROP_WIDTH) - kBedWidth) > 0.2; },
+                "the preview and its automatic crop", 120000);
+        Host().WaitUntilIdle(5000);
+    }
+
+    // The view's page rectangle: the bed's aspect inside the view's client area, at its top left.
+    static double PagePixelsPerInch(HWND page)
+    {
+        RECT client{};
+        GetClientRect(View(page), &client);
+        const double byHeight = client.bottom / kBedHeight;
+        const double byWidth = client.right / kBedWidth;
+        return std::trunc(kBedWidth * byHeight) > client.right ? byWidth : byHeight;
+    }
+
+    // A press, moves in steps and a release on the view, as the mouse gives them.
+    void Drag(HWND page, POINT from, POINT to)
+    {
+        HWND view = View(page);
+        PostMessageA(view, WM_MOUSEMOVE, 0, MAKELPARAM(from.x, from.y));
+        PostMessageA(view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+        constexpr int steps = 8;
+        for (int i = 1; i <= steps; ++i)
+        {
+            const int x = from.x + (to.x - from.x) * i / steps;
+            const int y = from.y + (to.y - from.y) * i / steps;
+            PostMessageA(view, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y));
+        }
+        PostMessageA(view, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+        Host().WaitUntilIdle(10000);
+    }
+    void ClickView(HWND page, POINT at)
+    {
+        HWND view = View(page);
+        PostMessageA(view, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+        PostMessageA(view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+        PostMessageA(view, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+        Host().WaitUntilIdle(10000);
+    }
+
+    // On to the final page, with the scanner's resolution on the resolution page.
+    HWND WalkToFinalPage(HWND page, const std::string& shots)
+    {
+        for (int step = 0; page && step < kLongestPath; ++step)
+        {
+            SaveShot(m_sheet, shots + "-" + std::to_string(step));
+            if (VisibleChild(page, IDC_FINAL_SAVE))
+                return page;
+            if (VisibleChild(page, IDC_RESAMPLE_SCANNER))
+                Click(page, IDC_RESAMPLE_SCANNER);
+            HWND next = NextPage(m_sheet);
+            if (next == page)
+                break;
+            page = next;
+        }
+        ADD_FAILURE() << "the final page was not reached";
+        return nullptr;
+    }
+
+    // Delivers and finishes; the picture written.
+    OutputPicture DeliverAndFinish()
+    {
+        Click(m_sheet, kNextButton);
+        HWND question = WaitForDialog(Resource(IDS_FINISH_QUESTION), 120000);
+        EXPECT_TRUE(question);
+        if (!question)
+            return {};
+        Click(question, IDC_FINISH_FINISH);
+        Click(question, IDOK);
+        WaitFor([&] { return !Traces("run-ended").empty(); }, "the run to end");
+        EXPECT_EQ(Traces("OnNewFile").size(), 1u) << "one file";
+        CloseHost();
+        return ReadOutputPicture(OutputPath());
+    }
+
+    // The picture is the part of the bed to within a preview pixel: its size, and the best-fitting origin.
+    void ExpectBedPart(const OutputPicture& picture, const BedPart& part)
+    {
+        ASSERT_TRUE(picture.read) << "the file cannot be read";
+        ASSERT_GT(picture.xdpi, 0);
+        const double dpi = picture.xdpi;
+        const double tolerance = kPreviewPixel * dpi + 1;
+        EXPECT_NEAR(picture.width, part.width * dpi, tolerance);
+        EXPECT_NEAR(picture.height, part.height * dpi, tolerance);
+        const int reach = static_cast<int>(std::ceil(tolerance));
+        const int x0 = static_cast<int>(std::lround(part.left * dpi));
+        const int y0 = static_cast<int>(std::lround(part.top * dpi));
+        double best = 1e9;
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx)
+                best = std::min(best, DifferenceFromBedAt(picture, x0 + dx, y0 + dy));
+        EXPECT_LT(best, kSamePicture) << "not the part " << part.left << ", " << part.top << " of the bed";
+        // Further off the picture no longer fits: the comparison tells the parts apart.
+        EXPECT_GT(DifferenceFromBedAt(picture, x0 + 6 * reach, y0 + 6 * reach), best + 5);
+    }
+
+    // Back until the crop page is shown again.
+    HWND BackToCropPage()
+    {
+        HWND page = CurrentPage(m_sheet);
+        for (int step = 0; page && step < kLongestPath; ++step)
+        {
+            if (VisibleChild(page, IDC_CROP_PAPER))
+                return page;
+            Click(m_sheet, kBackButton);
+            HWND back = WaitForPageChange(m_sheet, page);
+            if (!back || back == page)
+                break;
+            page = back;
+        }
+        ADD_FAILURE() << "the crop page was not reached going back";
+        return nullptr;
+    }
+
+    // Types a crop in inches into the boxes.
+    static void TypeCrop(HWND page, const BedPart& part)
+    {
+        TypeIntoBox(page, IDC_CROP_LEFT, std::to_string(part.left));
+        TypeIntoBox(page, IDC_CROP_TOP, std::to_string(part.top));
+        TypeIntoBox(page, IDC_CROP_WIDTH, std::to_string(part.width));
+        TypeIntoBox(page, IDC_CROP_HEIGHT, std::to_string(part.height));
+    }
+
+    HWND m_sheet = nullptr;
+};
+
+int AngleBox(HWND page)
+{
+    char text[64] = {};
+    GetWindowTextA(GetWindow(GetDlgItem(page, IDC_CROP_ANGLE), GW_CHILD), text, sizeof text);
+    return std::atoi(text);
+}
+
+TEST_F(CropTest, TheAutomaticCropIsDeliveredAndShowsThePageAsItLies)
+{
+    HWND page = OpenCropPage();
+    ASSERT_TRUE(page);
+    SaveShot(m_sheet, "crop-blank");
+    Preview(page);
+    SaveShot(m_sheet, "crop-preview");
+    const BedPart found = BoxesInches(page);
+    // The bounding box of the page on the bed, 7 x 9.5 inches turned by 3 degrees about (4.2, 5.75).
+    const vscan::PagePlacement bed = vscan::kBedPage;
+    const double turn = bed.angle * kPi / 180;
+    const double halfWidth = (bed.width * std::cos(turn) + bed.height * std::sin(turn)) / 2;
+    const double halfHeight = (bed.height * std::cos(turn) + bed.width * std::sin(turn)) / 2;
+    EXPECT_NEAR(found.left, bed.centreX - halfWidth, 0.1);
+    EXPECT_NEAR(found.top, bed.centreY - halfHeight, 0.1);
+    EXPECT_NEAR(found.width, 2 * halfWidth, 0.2);
+    EXPECT_NEAR(found.height, 2 * halfHeight, 0.2);
+    ASSERT_TRUE(WalkToFinalPage(page, "auto"));
+    const OutputPicture picture = DeliverAndFinish();
+    ExpectBedPart(picture, found);
+    EXPECT_GT(EdgeSpread(picture), 5) << "the page lies turned on the bed";
+}
+
+TEST_F(CropTest, ADraggedCropIsDeliveredInPageModeAndZoomedIn)
+{
+    for (const bool zoomed : {false, true})
+    {
+        SCOPED_TRACE(zoomed ? "zoomed" : "page mode");
+        HWND page = OpenCropPage();
+        ASSERT_TRUE(page);
+        Preview(page);
+        const BedPart before = BoxesInches(page);
+        const double scale = PagePixelsPerInch(page);
+        if (!zoomed)
+        {
+            // The bottom-right handle, an inch up and an inch and a half to the left.
+            const POINT corner{static_cast<int>((before.left + before.width) * scale),
+                               static_cast<int>((before.top + before.height) * scale)};
+            Drag(page, corner, POINT{corner.x - static_cast<int>(1.5 * scale), corner.y - static_cast<int>(scale)});
+            SaveShot(m_sheet, "crop-dragged");
+            const BedPart after = BoxesInches(page);
+            EXPECT_NEAR(after.left, before.left, 0.011);
+            EXPECT_NEAR(after.top, before.top, 0.011);
+            EXPECT_NEAR(after.width, before.width - 1.5, 2 * kPreviewPixel + 1 / scale);
+            EXPECT_NEAR(after.height, before.height - 1, 2 * kPreviewPixel + 1 / scale);
+        }
+        else
+        {
+            // A click in the rectangle zooms to one preview pixel a view pixel there; then the rectangle
+            // is moved by its middle, 40 view pixels right and 30 down.
+            const POINT middle{static_cast<int>((before.left + before.width / 2) * scale),
+                               static_cast<int>((before.top + before.height / 2) * scale)};
+            ClickView(page, middle);
+            RECT client{};
+            GetClientRect(View(page), &client);
+            const POINT centre{client.right / 2, client.bottom / 2};
+            Drag(page, centre, POINT{centre.x + 40, centre.y + 30});
+            SaveShot(m_sheet, "crop-zoomed");
+            const BedPart after = BoxesInches(page);
+            EXPECT_NE(after.left, before.left) << "the zoomed drag moved nothing";
+            EXPECT_NEAR(after.width, before.width, 0.011);
+        }
+        const BedPart chosen = BoxesInches(page);
+        ASSERT_TRUE(WalkToFinalPage(page, zoomed ? "zoomed" : "dragged"));
+        ExpectBedPart(DeliverAndFinish(), chosen);
+        DeleteFileA(OutputPath().c_str());
+    }
+}
+
+TEST_F(CropTest, ACropTypedInMillimetresIsDelivered)
+{
+    HWND page = OpenCropPage();
+    ASSERT_TRUE(page);
+    Preview(page);
+    ASSERT_TRUE(SelectListItem(page, IDC_CROP_UNITS, "Millimeters") ||
+                SelectListItem(page, IDC_CROP_UNITS, "Millimetres"));
+    Host().WaitUntilIdle(5000);
+    TypeIntoBox(page, IDC_CROP_LEFT, "50.8");
+    TypeIntoBox(page, IDC_CROP_TOP, "76.2");
+    TypeIntoBox(page, IDC_CROP_WIDTH, "101.6");
+    TypeIntoBox(page, IDC_CROP_HEIGHT, "127");
+    Host().WaitUntilIdle(5000);
+    SaveShot(m_sheet, "crop-typed");
+    EXPECT_NEAR(Box(page, IDC_CROP_LEFT), 50.8, 0.01);
+    EXPECT_NEAR(Box(page, IDC_CROP_HEIGHT), 127, 0.01);
+    ASSERT_TRUE(WalkToFinalPage(page, "typed"));
+    ExpectBedPart(DeliverAndFinish(), BedPart{2, 3, 4, 5});
+}
+TEST_F(CropTest, TheSkewedPageComesOutStraightByTheDetectedAngleAndByTheDraggedAxis)
+{
+    int detected = 0;
+    for (const bool dragged : {false, true})
+    {
+        SCOPED_TRACE(dragged ? "dragged axis" : "detected angle");
+        HWND page = OpenCropPage();
+        ASSERT_TRUE(page);
+        Preview(page);
+        // Showing the axis measures the page's skew at once.
+        PostMessageA(PreviewFrame(page), WM_COMMAND, ID_TB_DESKEW_AUTO, 0);
+        Host().WaitUntilIdle(20000);
+        SaveShot(m_sheet, dragged ? "crop-axis-dragged-before" : "crop-axis");
+        EXPECT_TRUE(IsChecked(page, IDC_CROP_AUTODESKEW));
+        if (!dragged)
+        {
+            detected = AngleBox(page);
+            EXPECT_TRUE(detected == 3 || detected == 357) << detected;
+        }
+        else
+        {
+            // Straightening by hand: the angle starts at 0 and the axis is turned until it lies along the
+            // page's edges.
+            Click(page, IDC_CROP_AUTODESKEW);
+            Host().WaitUntilIdle(5000);
+            TypeIntoBox(page, IDC_CROP_ANGLE, "0");
+            Host().WaitUntilIdle(5000);
+            ASSERT_EQ(AngleBox(page), 0);
+            const double scale = PagePixelsPerInch(page);
+            const double pageWidth = std::trunc(kBedWidth * scale);
+            const double pageHeight = std::trunc(kBedHeight * scale);
+            const double centreX = pageWidth / 2;
+            const double centreY = pageHeight / 2;
+            const double grab = std::min(pageWidth, pageHeight) / 2 * 0.8;
+            // The box shows the complement of the axis's angle, counter-clockwise on the screen.
+            const int axis = detected > 180 ? 360 - detected : -detected;
+            const double turn = axis * kPi / 180;
+            Drag(page, POINT{static_cast<int>(centreX + grab), static_cast<int>(centreY)},
+                 POINT{static_cast<int>(std::lround(centreX + grab * std::cos(turn))),
+                       static_cast<int>(std::lround(centreY - grab * std::sin(turn)))});
+            SaveShot(m_sheet, "crop-axis-dragged");
+            EXPECT_EQ(AngleBox(page), detected);
+            EXPECT_FALSE(IsChecked(page, IDC_CROP_AUTODESKEW)) << "a turned axis ends automatic straightening";
+        }
+        ASSERT_TRUE(WalkToFinalPage(page, dragged ? "axis" : "detected"));
+        const OutputPicture picture = DeliverAndFinish();
+        ASSERT_TRUE(picture.read);
+        const int spread = EdgeSpread(picture);
+        EXPECT_GE(spread, 0) << "the page's edge is not found";
+        EXPECT_LE(spread, 3) << "the page is still turned";
+        DeleteFileA(OutputPath().c_str());
+    }
+}
+
+TEST_F(CropTest, ACropChangedAfterGoingBackFromTheScanIsTheOneDelivered)
+{
+    HWND page = OpenCropPage();
+    ASSERT_TRUE(page);
+    Preview(page);
+    // The scan is made on leaving the resolution page; then back to the crop page and another part.
+    ASSERT_TRUE(WalkToFinalPage(page, "first-scan"));
+    page = BackToCropPage();
+    ASSERT_TRUE(page);
+    const BedPart elsewhere{1.5, 6.5, 3.0, 2.5};
+    TypeCrop(page, elsewhere);
+    Host().WaitUntilIdle(5000);
+    SaveShot(m_sheet, "crop-elsewhere");
+    ASSERT_TRUE(WalkToFinalPage(page, "second-scan"));
+    ExpectBedPart(DeliverAndFinish(), elsewhere);
+}
+} // namespace
+} // namespace qvxtest
