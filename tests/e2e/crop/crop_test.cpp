@@ -111,11 +111,15 @@ int EdgeSpread(const OutputPicture& picture)
 
 class CropTest : public HostTest
 {
+public:
+    static double Box(HWND page, int id) { return std::atof(BoxText(page, id).c_str()); }
+
 protected:
     void SetUp() override
     {
         HostTest::SetUp();
-        SetScannerSettings("[Scanner]\r\nResolution=100\r\nPixelType=2\r\n");
+        // The resolution page keeps the scanner's resolution, its optical one.
+        SetScannerSettings("[Scanner]\r\nOpticalResolution=150\r\nResolution=150\r\nPixelType=2\r\n");
         SetUpScannerWithoutDialog();
     }
 
@@ -126,7 +130,9 @@ protected:
     {
         const IsolatedSetup& setup = Isolated();
         const std::string program = setup.binDir + "scancfg.exe";
+        // The program finds its resource library beside itself, and the configuration by the product file there.
         ASSERT_TRUE(CopyFileA((setup.buildBin + "scancfg.exe").c_str(), program.c_str(), FALSE));
+        ASSERT_TRUE(CopyFileA((setup.buildBin + "scnintl.dll").c_str(), (setup.binDir + "scnintl.dll").c_str(), FALSE));
         SetEnvironmentVariableA("VSCANNER_INI", (setup.root + "vscanner.ini").c_str());
         std::string line = "\"" + program + "\" /setup";
         STARTUPINFOA startup{};
@@ -134,7 +140,9 @@ protected:
         PROCESS_INFORMATION process{};
         ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, setup.binDir.c_str(),
                                    &startup, &process));
-        const DWORD waited = WaitForSingleObject(process.hProcess, 120000);
+        const DWORD waited = WaitForSingleObject(process.hProcess, 60000);
+        if (waited != WAIT_OBJECT_0)
+            TerminateProcess(process.hProcess, 1);
         DWORD code = 1;
         GetExitCodeProcess(process.hProcess, &code);
         CloseHandle(process.hThread);
@@ -179,13 +187,18 @@ protected:
     }
     static HWND View(HWND page) { return GetDlgItem(PreviewFrame(page), kPaneId); }
 
-    // A numeric box's value in its current unit.
-    static double Box(HWND page, int id)
+    // The text of a numeric box's edit, which belongs to another process: asked for, not read.
+    static std::string BoxText(HWND page, int id)
     {
         char text[64] = {};
-        GetWindowTextA(GetWindow(GetDlgItem(page, id), GW_CHILD), text, sizeof text);
-        return std::atof(text);
+        for (HWND child = GetWindow(GetDlgItem(page, id), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        {
+            if (ClassOf(child) == "Edit")
+                SendMessageA(child, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+        }
+        return text;
     }
+
     static BedPart BoxesInches(HWND page)
     {
         return BedPart{Box(page, IDC_CROP_LEFT), Box(page, IDC_CROP_TOP), Box(page, IDC_CROP_WIDTH),
@@ -195,7 +208,12 @@ protected:
     // Types into a box and leaves it, which commits the value.
     static void TypeIntoBox(HWND page, int id, const std::string& text)
     {
-        HWND edit = GetWindow(GetDlgItem(page, id), GW_CHILD);
+        HWND edit = nullptr;
+        for (HWND child = GetWindow(GetDlgItem(page, id), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        {
+            if (ClassOf(child) == "Edit")
+                edit = child;
+        }
         SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
         SendMessageA(edit, EM_SETMODIFY, TRUE, 0);
         SendMessageA(edit, WM_KILLFOCUS, 0, 0);
@@ -333,9 +351,7 @@ protected:
 
 int AngleBox(HWND page)
 {
-    char text[64] = {};
-    GetWindowTextA(GetWindow(GetDlgItem(page, IDC_CROP_ANGLE), GW_CHILD), text, sizeof text);
-    return std::atoi(text);
+    return static_cast<int>(std::lround(CropTest::Box(page, IDC_CROP_ANGLE)));
 }
 
 TEST_F(CropTest, TheAutomaticCropIsDeliveredAndShowsThePageAsItLies)
