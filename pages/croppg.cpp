@@ -23,17 +23,17 @@ namespace
 {
 constexpr double kDotsPerKilometrePerInch = 39370.07874015748;
 constexpr double kCropIncrement = 0.01;
-constexpr double kCropMinimum = 0.1;       // inches: the least width or height, and the margin at the far edge
-constexpr int kCropBoxStyle = 0x22;        // abbreviated unit label, pixel resolution from SetParameters
-constexpr int kAngleBoxStyle = 0x02;       // abbreviated unit label
+constexpr double kCropMinimum = 0.1; // inches: the least width or height, and the margin at the far edge
+constexpr int kCropBoxStyle = 0x22;  // abbreviated unit label, pixel resolution from SetParameters
+constexpr int kAngleBoxStyle = 0x02; // abbreviated unit label
 constexpr int kAngleUnits[] = {UNIT_IDENTITY_11, -1};
 constexpr double kFullTurn = 360;
 // The host measures the skew on a copy of this resolution, as the deskew effect does.
 constexpr int kDetectDpi = 30;
 
 const int kCropBoxes[] = {IDC_CROP_TOP, IDC_CROP_LEFT, IDC_CROP_WIDTH, IDC_CROP_HEIGHT};
-const int kCropLabels[] = {IDC_CROP_TOP_LABEL,   IDC_CROP_LEFT_LABEL,  IDC_CROP_UNITS_LABEL, IDC_CROP_WIDTH_LABEL,
-                           IDC_CROP_HEIGHT_LABEL, IDC_CROP_PAPER,       IDC_CROP_PAPER_LABEL};
+const int kCropLabels[] = {IDC_CROP_TOP_LABEL,    IDC_CROP_LEFT_LABEL, IDC_CROP_UNITS_LABEL, IDC_CROP_WIDTH_LABEL,
+                           IDC_CROP_HEIGHT_LABEL, IDC_CROP_PAPER,      IDC_CROP_PAPER_LABEL};
 const int kAngleLabels[] = {IDC_CROP_ANGLE_LABEL, IDC_CROP_DEGREES_LABEL};
 
 int DotsPerKilometre(int dotsPerInch)
@@ -434,8 +434,7 @@ void CCropPage::OnPaperSizeChanged()
         if (CScanExpert* record = controller->GetExpert(-1))
         {
             CRect pixels;
-            if (record->InchRectToPixels(m_PageRect.left, m_PageRect.top, m_PageRect.right, m_PageRect.bottom,
-                                         pixels))
+            if (record->InchRectToPixels(m_PageRect.left, m_PageRect.top, m_PageRect.right, m_PageRect.bottom, pixels))
                 record->SetCropRect(pixels.left, pixels.top, pixels.right, pixels.bottom);
         }
         SetBox(IDC_CROP_LEFT, 0);

@@ -40,7 +40,7 @@ public:
     int m_bAutoDeskew = 1;
     double m_AxisAngle = 0; // degrees on the axis side; the angle box shows its complement
     int m_bRedrawAxis = 1;
-    CropInches m_PageRect;  // where the crop may lie: the preview area, or the paper chosen
+    CropInches m_PageRect; // where the crop may lie: the preview area, or the paper chosen
     CComboBox m_PaperCombo;
     WScanMainFrame* m_pToolFrame = nullptr; // carries the property bars; a child window that deletes itself
 

@@ -79,8 +79,9 @@ BOOL CScanFrame::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESU
 
 void CScanFrame::DeleteRulers()
 {
-    for (CControlBar* bar : {static_cast<CControlBar*>(m_pTopRuler.get()), static_cast<CControlBar*>(m_pLeftRuler.get()),
-                             static_cast<CControlBar*>(m_pCornerRuler.get())})
+    for (CControlBar* bar :
+         {static_cast<CControlBar*>(m_pTopRuler.get()), static_cast<CControlBar*>(m_pLeftRuler.get()),
+          static_cast<CControlBar*>(m_pCornerRuler.get())})
     {
         if (bar && bar->m_hWnd)
             bar->DestroyWindow();
@@ -131,14 +132,16 @@ int CScanFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     if (m_pPage && !GetCropPage() && m_ToolBarId)
     {
-        if (!m_ToolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_BORDER_LEFT | CBRS_FLYBY | CBRS_TOOLTIPS,
+        if (!m_ToolBar.Create(this,
+                              WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_BORDER_LEFT | CBRS_FLYBY | CBRS_TOOLTIPS,
                               AFX_IDW_TOOLBAR) ||
             !m_ToolBar.LoadToolBar(m_ToolBarId))
             return -1;
     }
 
     EnableDocking(CBRS_ALIGN_ANY);
-    m_pCornerRuler->SetBarStyle(m_pCornerRuler->GetBarStyle() | CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM | CBRS_BORDER_RIGHT);
+    m_pCornerRuler->SetBarStyle(m_pCornerRuler->GetBarStyle() | CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM |
+                                CBRS_BORDER_RIGHT);
     m_pCornerRuler->EnableDocking(CBRS_ALIGN_TOP);
     m_pTopRuler->SetBarStyle(m_pTopRuler->GetBarStyle() | CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM | CBRS_BORDER_LEFT);
     m_pTopRuler->EnableDocking(CBRS_ALIGN_TOP);

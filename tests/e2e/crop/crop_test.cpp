@@ -25,6 +25,8 @@ constexpr double kSamePicture = 12.0;
 constexpr int kLongestPath = 20;
 constexpr int kPaneId = 0xE900; // the frame's view
 constexpr double kPi = 3.14159265358979323846;
+// The page lies turned by 3 degrees counter-clockwise; the angle box then shows 3.
+constexpr int kDetectedSkew = 3;
 
 // One part of the bed, inches.
 struct BedPart
@@ -111,10 +113,9 @@ int EdgeSpread(const OutputPicture& picture)
 
 class CropTest : public HostTest
 {
-public:
-    static double Box(HWND page, int id) { return std::atof(BoxText(page, id).c_str()); }
-
 protected:
+    static double Box(HWND page, int id) { return std::atof(BoxText(page, id).c_str()); }
+    static int AngleBox(HWND page) { return static_cast<int>(std::lround(Box(page, IDC_CROP_ANGLE))); }
     void SetUp() override
     {
         HostTest::SetUp();
@@ -214,7 +215,9 @@ protected:
             if (ClassOf(child) == "Edit")
                 edit = child;
         }
-        SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        wchar_t wide[64] = {};
+        MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide, 64);
+        SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide));
         SendMessageA(edit, EM_SETMODIFY, TRUE, 0);
         SendMessageA(edit, WM_KILLFOCUS, 0, 0);
     }
@@ -222,8 +225,11 @@ protected:
     // The preview button of the property bar; waits for the automatic crop to leave the whole bed.
     void Preview(HWND page)
     {
+        // The boxes show the blank preview's rectangle until the automatic crop has found the page.
+        Host().WaitUntilIdle(5000);
+        const std::string before = BoxText(page, IDC_CROP_WIDTH) + BoxText(page, IDC_CROP_LEFT);
         PostMessageA(PreviewFrame(page), WM_COMMAND, ID_TB_PRESCAN, 0);
-        WaitFor([&] { return std::fabs(Box(page, IDC_CROP_WIDTH) - kBedWidth) > 0.2; },
+        WaitFor([&] { return BoxText(page, IDC_CROP_WIDTH) + BoxText(page, IDC_CROP_LEFT) != before; },
                 "the preview and its automatic crop", 120000);
         Host().WaitUntilIdle(5000);
     }
@@ -238,28 +244,52 @@ protected:
         return std::trunc(kBedWidth * byHeight) > client.right ? byWidth : byHeight;
     }
 
-    // A press, moves in steps and a release on the view, as the mouse gives them.
+    // The mouse itself, at a point of the view's client area.
+    static void MoveMouse(HWND view, POINT at, DWORD buttons = 0)
+    {
+        ClientToScreen(view, &at);
+        INPUT input{};
+        input.type = INPUT_MOUSE;
+        input.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+        input.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+        input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
+        SendInput(1, &input, sizeof input);
+        Sleep(30);
+    }
+
+    // The sheet comes to the front with a click on the page's prompt, which does nothing else, so that
+    // the presses on the view are not the ones that activate it.
+    void Activate(HWND page)
+    {
+        SetForegroundWindow(m_sheet);
+        HWND prompt = GetDlgItem(page, IDC_CROP_PROMPT);
+        MoveMouse(prompt, POINT{2, 2});
+        MoveMouse(prompt, POINT{2, 2}, MOUSEEVENTF_LEFTDOWN);
+        MoveMouse(prompt, POINT{2, 2}, MOUSEEVENTF_LEFTUP);
+        Host().WaitUntilIdle(5000);
+        Sleep(300);
+    }
+
+    // A press, moves in steps and a release on the view.
     void Drag(HWND page, POINT from, POINT to)
     {
         HWND view = View(page);
-        PostMessageA(view, WM_MOUSEMOVE, 0, MAKELPARAM(from.x, from.y));
-        PostMessageA(view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
-        constexpr int steps = 8;
+        Activate(page);
+        MoveMouse(view, from);
+        MoveMouse(view, from, MOUSEEVENTF_LEFTDOWN);
+        constexpr int steps = 10;
         for (int i = 1; i <= steps; ++i)
-        {
-            const int x = from.x + (to.x - from.x) * i / steps;
-            const int y = from.y + (to.y - from.y) * i / steps;
-            PostMessageA(view, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y));
-        }
-        PostMessageA(view, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+            MoveMouse(view, POINT{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
+        MoveMouse(view, to, MOUSEEVENTF_LEFTUP);
         Host().WaitUntilIdle(10000);
     }
     void ClickView(HWND page, POINT at)
     {
         HWND view = View(page);
-        PostMessageA(view, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
-        PostMessageA(view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-        PostMessageA(view, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+        Activate(page);
+        MoveMouse(view, at);
+        MoveMouse(view, at, MOUSEEVENTF_LEFTDOWN);
+        MoveMouse(view, at, MOUSEEVENTF_LEFTUP);
         Host().WaitUntilIdle(10000);
     }
 
@@ -346,13 +376,101 @@ protected:
         TypeIntoBox(page, IDC_CROP_HEIGHT, std::to_string(part.height));
     }
 
+    // A preview, a crop dragged on the view, in page mode or zoomed in, and its delivery.
+    void DragAndDeliver(bool zoomed)
+    {
+        HWND page = OpenCropPage();
+        ASSERT_TRUE(page);
+        Preview(page);
+        const BedPart before = BoxesInches(page);
+        const double scale = PagePixelsPerInch(page);
+        if (!zoomed)
+        {
+            // The bottom-right handle, which lies inside the corner, an inch up and an inch and a half to
+            // the left.
+            const POINT corner{static_cast<int>((before.left + before.width) * scale) - 4,
+                               static_cast<int>((before.top + before.height) * scale) - 4};
+            Drag(page, corner, POINT{corner.x - static_cast<int>(1.5 * scale), corner.y - static_cast<int>(scale)});
+            SaveShot(m_sheet, "crop-dragged");
+            const BedPart after = BoxesInches(page);
+            EXPECT_NEAR(after.left, before.left, 0.011);
+            EXPECT_NEAR(after.top, before.top, 0.011);
+            EXPECT_NEAR(after.width, before.width - 1.5, 2 * kPreviewPixel + 1 / scale);
+            EXPECT_NEAR(after.height, before.height - 1, 2 * kPreviewPixel + 1 / scale);
+        }
+        else
+        {
+            // A click in the rectangle zooms to one preview pixel a view pixel there; then the rectangle
+            // is moved by its middle, 40 view pixels right and 30 down.
+            const POINT middle{static_cast<int>((before.left + before.width / 2) * scale),
+                               static_cast<int>((before.top + before.height / 2) * scale)};
+            ClickView(page, middle);
+            SaveShot(m_sheet, "crop-zoomed-in");
+            RECT client{};
+            GetClientRect(View(page), &client);
+            const POINT centre{client.right / 2, client.bottom / 2};
+            Drag(page, centre, POINT{centre.x + 40, centre.y + 30});
+            SaveShot(m_sheet, "crop-zoomed");
+            const BedPart after = BoxesInches(page);
+            EXPECT_NE(after.left, before.left) << "the zoomed drag moved nothing";
+            EXPECT_NEAR(after.width, before.width, 0.011);
+        }
+        const BedPart chosen = BoxesInches(page);
+        ASSERT_TRUE(WalkToFinalPage(page, zoomed ? "zoomed" : "dragged"));
+        ExpectBedPart(DeliverAndFinish(), chosen);
+    }
+
+    // A preview, its page straightened by the detected angle or by turning the axis, and the delivery.
+    void StraightenAndDeliver(bool dragged)
+    {
+        HWND page = OpenCropPage();
+        ASSERT_TRUE(page);
+        Preview(page);
+        // Showing the axis measures the page's skew at once.
+        PostMessageA(PreviewFrame(page), WM_COMMAND, ID_TB_DESKEW_AUTO, 0);
+        Host().WaitUntilIdle(20000);
+        SaveShot(m_sheet, dragged ? "crop-axis-dragged-before" : "crop-axis");
+        EXPECT_TRUE(IsChecked(page, IDC_CROP_AUTODESKEW));
+        if (!dragged)
+        {
+            EXPECT_EQ(AngleBox(page), kDetectedSkew);
+        }
+        else
+        {
+            // Straightening by hand: the angle starts at 0 and the axis is turned until it lies along the
+            // page's edges.
+            Click(page, IDC_CROP_AUTODESKEW);
+            Host().WaitUntilIdle(5000);
+            TypeIntoBox(page, IDC_CROP_ANGLE, "0");
+            Host().WaitUntilIdle(5000);
+            ASSERT_EQ(AngleBox(page), 0);
+            const double scale = PagePixelsPerInch(page);
+            const double pageWidth = std::trunc(kBedWidth * scale);
+            const double pageHeight = std::trunc(kBedHeight * scale);
+            const double centreX = pageWidth / 2;
+            const double centreY = pageHeight / 2;
+            const double grab = std::min(pageWidth, pageHeight) / 2 * 0.8;
+            // The axis turns clockwise on the screen by the page's skew; the box then shows the skew.
+            // Half a degree more, as the box shows whole degrees of a drag that ends on whole pixels.
+            const double axis = -(kDetectedSkew + 0.5);
+            const double turn = axis * kPi / 180;
+            Drag(page, POINT{static_cast<int>(centreX + grab), static_cast<int>(centreY)},
+                 POINT{static_cast<int>(std::lround(centreX + grab * std::cos(turn))),
+                       static_cast<int>(std::lround(centreY + grab * std::sin(turn)))});
+            SaveShot(m_sheet, "crop-axis-dragged");
+            EXPECT_EQ(AngleBox(page), kDetectedSkew);
+            EXPECT_FALSE(IsChecked(page, IDC_CROP_AUTODESKEW)) << "a turned axis ends automatic straightening";
+        }
+        ASSERT_TRUE(WalkToFinalPage(page, dragged ? "axis" : "detected"));
+        const OutputPicture picture = DeliverAndFinish();
+        ASSERT_TRUE(picture.read);
+        const int spread = EdgeSpread(picture);
+        EXPECT_GE(spread, 0) << "the page's edge is not found";
+        EXPECT_LE(spread, 3) << "the page is still turned";
+    }
+
     HWND m_sheet = nullptr;
 };
-
-int AngleBox(HWND page)
-{
-    return static_cast<int>(std::lround(CropTest::Box(page, IDC_CROP_ANGLE)));
-}
 
 TEST_F(CropTest, TheAutomaticCropIsDeliveredAndShowsThePageAsItLies)
 {
@@ -377,50 +495,14 @@ TEST_F(CropTest, TheAutomaticCropIsDeliveredAndShowsThePageAsItLies)
     EXPECT_GT(EdgeSpread(picture), 5) << "the page lies turned on the bed";
 }
 
-TEST_F(CropTest, ADraggedCropIsDeliveredInPageModeAndZoomedIn)
+TEST_F(CropTest, ACropDraggedInPageModeIsDelivered)
 {
-    for (const bool zoomed : {false, true})
-    {
-        SCOPED_TRACE(zoomed ? "zoomed" : "page mode");
-        HWND page = OpenCropPage();
-        ASSERT_TRUE(page);
-        Preview(page);
-        const BedPart before = BoxesInches(page);
-        const double scale = PagePixelsPerInch(page);
-        if (!zoomed)
-        {
-            // The bottom-right handle, an inch up and an inch and a half to the left.
-            const POINT corner{static_cast<int>((before.left + before.width) * scale),
-                               static_cast<int>((before.top + before.height) * scale)};
-            Drag(page, corner, POINT{corner.x - static_cast<int>(1.5 * scale), corner.y - static_cast<int>(scale)});
-            SaveShot(m_sheet, "crop-dragged");
-            const BedPart after = BoxesInches(page);
-            EXPECT_NEAR(after.left, before.left, 0.011);
-            EXPECT_NEAR(after.top, before.top, 0.011);
-            EXPECT_NEAR(after.width, before.width - 1.5, 2 * kPreviewPixel + 1 / scale);
-            EXPECT_NEAR(after.height, before.height - 1, 2 * kPreviewPixel + 1 / scale);
-        }
-        else
-        {
-            // A click in the rectangle zooms to one preview pixel a view pixel there; then the rectangle
-            // is moved by its middle, 40 view pixels right and 30 down.
-            const POINT middle{static_cast<int>((before.left + before.width / 2) * scale),
-                               static_cast<int>((before.top + before.height / 2) * scale)};
-            ClickView(page, middle);
-            RECT client{};
-            GetClientRect(View(page), &client);
-            const POINT centre{client.right / 2, client.bottom / 2};
-            Drag(page, centre, POINT{centre.x + 40, centre.y + 30});
-            SaveShot(m_sheet, "crop-zoomed");
-            const BedPart after = BoxesInches(page);
-            EXPECT_NE(after.left, before.left) << "the zoomed drag moved nothing";
-            EXPECT_NEAR(after.width, before.width, 0.011);
-        }
-        const BedPart chosen = BoxesInches(page);
-        ASSERT_TRUE(WalkToFinalPage(page, zoomed ? "zoomed" : "dragged"));
-        ExpectBedPart(DeliverAndFinish(), chosen);
-        DeleteFileA(OutputPath().c_str());
-    }
+    DragAndDeliver(false);
+}
+
+TEST_F(CropTest, ACropDraggedZoomedInIsDelivered)
+{
+    DragAndDeliver(true);
 }
 
 TEST_F(CropTest, ACropTypedInMillimetresIsDelivered)
@@ -442,58 +524,14 @@ TEST_F(CropTest, ACropTypedInMillimetresIsDelivered)
     ASSERT_TRUE(WalkToFinalPage(page, "typed"));
     ExpectBedPart(DeliverAndFinish(), BedPart{2, 3, 4, 5});
 }
-TEST_F(CropTest, TheSkewedPageComesOutStraightByTheDetectedAngleAndByTheDraggedAxis)
+TEST_F(CropTest, TheSkewedPageComesOutStraightByTheDetectedAngle)
 {
-    int detected = 0;
-    for (const bool dragged : {false, true})
-    {
-        SCOPED_TRACE(dragged ? "dragged axis" : "detected angle");
-        HWND page = OpenCropPage();
-        ASSERT_TRUE(page);
-        Preview(page);
-        // Showing the axis measures the page's skew at once.
-        PostMessageA(PreviewFrame(page), WM_COMMAND, ID_TB_DESKEW_AUTO, 0);
-        Host().WaitUntilIdle(20000);
-        SaveShot(m_sheet, dragged ? "crop-axis-dragged-before" : "crop-axis");
-        EXPECT_TRUE(IsChecked(page, IDC_CROP_AUTODESKEW));
-        if (!dragged)
-        {
-            detected = AngleBox(page);
-            EXPECT_TRUE(detected == 3 || detected == 357) << detected;
-        }
-        else
-        {
-            // Straightening by hand: the angle starts at 0 and the axis is turned until it lies along the
-            // page's edges.
-            Click(page, IDC_CROP_AUTODESKEW);
-            Host().WaitUntilIdle(5000);
-            TypeIntoBox(page, IDC_CROP_ANGLE, "0");
-            Host().WaitUntilIdle(5000);
-            ASSERT_EQ(AngleBox(page), 0);
-            const double scale = PagePixelsPerInch(page);
-            const double pageWidth = std::trunc(kBedWidth * scale);
-            const double pageHeight = std::trunc(kBedHeight * scale);
-            const double centreX = pageWidth / 2;
-            const double centreY = pageHeight / 2;
-            const double grab = std::min(pageWidth, pageHeight) / 2 * 0.8;
-            // The box shows the complement of the axis's angle, counter-clockwise on the screen.
-            const int axis = detected > 180 ? 360 - detected : -detected;
-            const double turn = axis * kPi / 180;
-            Drag(page, POINT{static_cast<int>(centreX + grab), static_cast<int>(centreY)},
-                 POINT{static_cast<int>(std::lround(centreX + grab * std::cos(turn))),
-                       static_cast<int>(std::lround(centreY - grab * std::sin(turn)))});
-            SaveShot(m_sheet, "crop-axis-dragged");
-            EXPECT_EQ(AngleBox(page), detected);
-            EXPECT_FALSE(IsChecked(page, IDC_CROP_AUTODESKEW)) << "a turned axis ends automatic straightening";
-        }
-        ASSERT_TRUE(WalkToFinalPage(page, dragged ? "axis" : "detected"));
-        const OutputPicture picture = DeliverAndFinish();
-        ASSERT_TRUE(picture.read);
-        const int spread = EdgeSpread(picture);
-        EXPECT_GE(spread, 0) << "the page's edge is not found";
-        EXPECT_LE(spread, 3) << "the page is still turned";
-        DeleteFileA(OutputPath().c_str());
-    }
+    StraightenAndDeliver(false);
+}
+
+TEST_F(CropTest, TheSkewedPageComesOutStraightByTheDraggedAxis)
+{
+    StraightenAndDeliver(true);
 }
 
 TEST_F(CropTest, ACropChangedAfterGoingBackFromTheScanIsTheOneDelivered)

@@ -56,9 +56,9 @@ protected:
         m_controller.InitToolBars();
         m_controller.SetPreviewArea(kAreaWidth, kAreaHeight);
         CScanExpert* record = m_controller.AddExpert();
-        record->SetImage(ImagePtr(ScanLib::CreateImage(5, static_cast<int>(kAreaWidth * kDpi),
-                                                       static_cast<int>(kAreaHeight * kDpi), kDotsPerKilometre,
-                                                       kDotsPerKilometre, 0, nullptr, 0)));
+        record->SetImage(
+            ImagePtr(ScanLib::CreateImage(5, static_cast<int>(kAreaWidth * kDpi), static_cast<int>(kAreaHeight * kDpi),
+                                          kDotsPerKilometre, kDotsPerKilometre, 0, nullptr, 0)));
         m_controller.m_ExpertCount = 1;
         m_controller.m_CurrentExpert = 0;
     }
@@ -168,6 +168,24 @@ TEST_F(CropPageTest, BoxesFollowTheDraggedCropAndTheRecordTakesItsPixels)
     SendCrop(&crop);
     m_controller.m_CurrentExpert = 0;
     EXPECT_EQ(m_controller.GetCurrentExpert()->GetCropRect(), CRect(100, 200, 400, 600));
+}
+
+// A drag of the bottom-right handle on the page's own view reaches the boxes and the record.
+TEST_F(CropPageTest, ADraggedHandleReachesTheBoxesAndTheRecord)
+{
+    OpenPage();
+    const CRect page = m_page->m_pFrame->m_PageRect;
+    const POINT from{page.right - 1, page.bottom - 1};
+    const POINT to{page.right / 2, page.bottom / 2};
+    m_view->PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+    for (int i = 1; i <= 5; ++i)
+        m_view->PostMessage(WM_MOUSEMOVE, MK_LBUTTON,
+                            MAKELPARAM(from.x + (to.x - from.x) * i / 5, from.y + (to.y - from.y) * i / 5));
+    m_view->PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+    PumpMessages();
+    EXPECT_NEAR(Box(IDC_CROP_WIDTH), kAreaWidth / 2, 0.05);
+    EXPECT_NEAR(Box(IDC_CROP_HEIGHT), kAreaHeight / 2, 0.05);
+    EXPECT_NEAR(m_controller.GetCurrentExpert()->GetCropRect().right, 300, 3);
 }
 
 TEST_F(CropPageTest, TypedCropIsHeldOnThePageAndReachesTheView)
