@@ -7,6 +7,8 @@
 #include "support/hosttest.h"
 #include "support/outputfile.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -23,6 +25,8 @@ constexpr double kPreviewPixel = kBedHeight / 900;
 // The largest mean difference from the bed that still shows the bed's picture.
 constexpr double kSamePicture = 12.0;
 constexpr int kLongestPath = 20;
+constexpr int kGreyType = 5;    // the host's grey image type
+constexpr int kGreyColour = 1;  // the output colour of grey on the destination page
 constexpr int kPaneId = 0xE900; // the frame's view
 constexpr double kPi = 3.14159265358979323846;
 // The page lies turned by 3 degrees counter-clockwise; the angle box then shows 3.
@@ -38,10 +42,11 @@ struct BedPart
 };
 
 // The mean difference between the picture and the bed with the picture's top-left pixel at bed pixel
-// (originX, originY), over blocks of 8 x 8 pixels.
+// (originX, originY), over blocks of 8 x 8 pixels; a grey picture is compared with the bed's grey.
 double DifferenceFromBedAt(const OutputPicture& picture, int originX, int originY)
 {
     constexpr int block = 8;
+    const bool grey = picture.type == kGreyType;
     const vscan::Scene bed;
     double total = 0;
     int blocks = 0;
@@ -49,24 +54,29 @@ double DifferenceFromBedAt(const OutputPicture& picture, int originX, int origin
     {
         for (int left = 0; left + block <= picture.width; left += block * 3)
         {
-            double difference = 0;
-            for (int channel = 0; channel < 3; ++channel)
+            double expected[3] = {};
+            double got[3] = {};
+            for (int row = top; row < top + block; ++row)
             {
-                double expected = 0;
-                double got = 0;
-                for (int row = top; row < top + block; ++row)
+                for (int col = left; col < left + block; ++col)
                 {
-                    for (int col = left; col < left + block; ++col)
-                    {
-                        const vscan::Rgb pixel =
-                            vscan::ScenePixel(bed, originX + col, originY + row, picture.xdpi, picture.ydpi);
-                        expected += channel == 0 ? pixel.r : channel == 1 ? pixel.g : pixel.b;
-                        got += picture.rgb[(static_cast<size_t>(row) * picture.width + col) * 3 + channel];
-                    }
+                    const vscan::Rgb pixel =
+                        vscan::ScenePixel(bed, originX + col, originY + row, picture.xdpi, picture.ydpi);
+                    expected[0] += pixel.r;
+                    expected[1] += pixel.g;
+                    expected[2] += pixel.b;
+                    const uint8_t* p = &picture.rgb[(static_cast<size_t>(row) * picture.width + col) * 3];
+                    for (int channel = 0; channel < 3; ++channel)
+                        got[channel] += p[channel];
                 }
-                difference += std::abs(expected - got) / (block * block);
             }
-            total += difference / 3;
+            double difference = 0;
+            if (grey)
+                difference = std::abs((expected[0] * 299 + expected[1] * 587 + expected[2] * 114) / 1000 - got[1]);
+            else
+                for (int channel = 0; channel < 3; ++channel)
+                    difference += std::abs(expected[channel] - got[channel]) / 3;
+            total += difference / (block * block);
             ++blocks;
         }
     }
@@ -293,14 +303,22 @@ protected:
         Host().WaitUntilIdle(10000);
     }
 
-    // On to the final page, with the scanner's resolution on the resolution page.
-    HWND WalkToFinalPage(HWND page, const std::string& shots)
+    // On to the final page, with the scanner's resolution on the resolution page. With `firstKind` the
+    // image type page takes the first kind it lists, and the destination page grey.
+    HWND WalkToFinalPage(HWND page, const std::string& shots, bool firstKind = false)
     {
         for (int step = 0; page && step < kLongestPath; ++step)
         {
             SaveShot(m_sheet, shots + "-" + std::to_string(step));
             if (VisibleChild(page, IDC_FINAL_SAVE))
                 return page;
+            if (HWND tree = VisibleChild(page, IDC_IMGTYPE_TREE); tree && firstKind)
+            {
+                const LPARAM first = SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0);
+                SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, first);
+            }
+            if (VisibleChild(page, IDC_CALIB_DESTINATION) && firstKind)
+                Click(page, IDC_CALIB_COLOR_FIRST + kGreyColour);
             if (VisibleChild(page, IDC_RESAMPLE_SCANNER))
                 Click(page, IDC_RESAMPLE_SCANNER);
             HWND next = NextPage(m_sheet);
@@ -539,15 +557,16 @@ TEST_F(CropTest, ACropChangedAfterGoingBackFromTheScanIsTheOneDelivered)
     HWND page = OpenCropPage();
     ASSERT_TRUE(page);
     Preview(page);
-    // The scan is made on leaving the resolution page; then back to the crop page and another part.
-    ASSERT_TRUE(WalkToFinalPage(page, "first-scan"));
+    // The scan is made on leaving the resolution page; then back to the crop page and another part. The
+    // first kind of image has correction pages of one pass only, which the way back crosses.
+    ASSERT_TRUE(WalkToFinalPage(page, "first-scan", true));
     page = BackToCropPage();
     ASSERT_TRUE(page);
     const BedPart elsewhere{1.5, 6.5, 3.0, 2.5};
     TypeCrop(page, elsewhere);
     Host().WaitUntilIdle(5000);
     SaveShot(m_sheet, "crop-elsewhere");
-    ASSERT_TRUE(WalkToFinalPage(page, "second-scan"));
+    ASSERT_TRUE(WalkToFinalPage(page, "second-scan", true));
     ExpectBedPart(DeliverAndFinish(), elsewhere);
 }
 } // namespace
