@@ -569,5 +569,44 @@ TEST_F(CropTest, ACropChangedAfterGoingBackFromTheScanIsTheOneDelivered)
     ASSERT_TRUE(WalkToFinalPage(page, "second-scan", true));
     ExpectBedPart(DeliverAndFinish(), elsewhere);
 }
+// In a further cycle with the same settings the crop page scans on Next itself; going back to it from that
+// scan and cropping elsewhere scans that part into the same image, which is the one delivered.
+TEST_F(CropTest, InACycleACropChangedAfterGoingBackIsTheOneDelivered)
+{
+    HWND page = OpenCropPage();
+    ASSERT_TRUE(page);
+    Preview(page);
+    ASSERT_TRUE(WalkToFinalPage(page, "cycle-first", true));
+    Click(m_sheet, kNextButton);
+    HWND question = WaitForDialog(Resource(IDS_FINISH_QUESTION), 120000);
+    ASSERT_TRUE(question);
+    Click(question, IDC_FINISH_FIRST);
+    Click(question, IDOK);
+    page = WaitForWindow(
+        [&] { return VisibleChild(CurrentPage(m_sheet), IDC_CROP_PAPER) ? CurrentPage(m_sheet) : nullptr; }, 60000);
+    ASSERT_TRUE(page) << "the cycle does not start on the crop page";
+    Host().WaitUntilIdle(10000);
+    SaveShot(m_sheet, "cycle-crop");
+    // Next scans from here and moves on when the scan has arrived.
+    Click(m_sheet, kNextButton);
+    ASSERT_TRUE(WaitForPageChange(m_sheet, page, 120000));
+    page = BackToCropPage();
+    ASSERT_TRUE(page);
+    const BedPart elsewhere{4.5, 1.5, 2.5, 3.0};
+    TypeCrop(page, elsewhere);
+    Host().WaitUntilIdle(5000);
+    Click(m_sheet, kNextButton);
+    ASSERT_TRUE(WaitForPageChange(m_sheet, page, 120000));
+    ASSERT_TRUE(WalkToFinalPage(CurrentPage(m_sheet), "cycle-second", true));
+    Click(m_sheet, kNextButton);
+    question = WaitForDialog(Resource(IDS_FINISH_QUESTION), 120000);
+    ASSERT_TRUE(question);
+    Click(question, IDC_FINISH_FINISH);
+    Click(question, IDOK);
+    WaitFor([&] { return !Traces("run-ended").empty(); }, "the run to end");
+    EXPECT_EQ(Traces("OnNewFile").size(), 2u) << "one file for each cycle";
+    CloseHost();
+    ExpectBedPart(ReadOutputPicture(OutputPath()), elsewhere);
+}
 } // namespace
 } // namespace qvxtest
