@@ -254,6 +254,14 @@ protected:
         return std::trunc(kBedWidth * byHeight) > client.right ? byWidth : byHeight;
     }
 
+    // Puts the mouse back where it was, so that it rests over no window of a later test.
+    struct ParkedMouse
+    {
+        ParkedMouse() { GetCursorPos(&where); }
+        ~ParkedMouse() { SetCursorPos(where.x, where.y); }
+        POINT where{};
+    };
+
     // The mouse itself, at a point of the view's client area.
     static void MoveMouse(HWND view, POINT at, DWORD buttons = 0)
     {
@@ -283,6 +291,7 @@ protected:
     // A press, moves in steps and a release on the view.
     void Drag(HWND page, POINT from, POINT to)
     {
+        ParkedMouse parked;
         HWND view = View(page);
         Activate(page);
         MoveMouse(view, from);
@@ -295,6 +304,7 @@ protected:
     }
     void ClickView(HWND page, POINT at)
     {
+        ParkedMouse parked;
         HWND view = View(page);
         Activate(page);
         MoveMouse(view, at);
