@@ -9,10 +9,13 @@
 #include "imaging/hostimaging.h"
 #include "pages/croppg.h"
 #include "pages/expert.h"
+#include "pages/placeholders/laterpages.h"
+#include "pages/scnsheet.h"
 #include "qvxscan/messages.h"
 #include "resource.h"
 #include "uilib/numbox/numbox.h"
 #include "views/cropgeometry.h"
+#include "views/imgview.h"
 #include "views/scanframe.h"
 #include "views/scanview.h"
 #include "wizardfixture.h"
@@ -26,6 +29,23 @@
 
 namespace
 {
+// What an update handler of the frame says of a command.
+struct CommandState : CCmdUI
+{
+    void Enable(BOOL on) override { enabled = on; }
+    void SetCheck(int check) override { checked = check; }
+    BOOL enabled = -1;
+    int checked = -1;
+};
+
+CommandState AskFrame(CScanFrame* frame, UINT id)
+{
+    CommandState state;
+    state.m_nID = id;
+    state.DoUpdate(frame, FALSE);
+    return state;
+}
+
 constexpr int kDpi = 100;
 constexpr int kDotsPerKilometre = 3937008; // 100 dpi
 // The preview: 6 x 7.8 inches at 100 dpi.
@@ -227,6 +247,62 @@ TEST_F(CropPageTest, AngleBoxIsTheAxisComplement)
     Type(IDC_CROP_ANGLE, "350");
     EXPECT_DOUBLE_EQ(m_view->m_Axis.GetAngle(), 10);
 }
+// The bar's toggles follow the view's tools; a correction's tools wait for its page and for its automatic
+// setting to be off; the effects can be shown in the quick page's preview, or taken out, never both.
+TEST_F(CropPageTest, TheFrameEnablesTheBarsCommandsByTheirState)
+{
+    OpenPage();
+    CScanFrame* frame = m_page->m_pFrame;
+    EXPECT_TRUE(AskFrame(frame, ID_TB_CROP_AUTO).enabled);
+    EXPECT_EQ(AskFrame(frame, ID_TB_CROP_AUTO).checked, 1);
+    EXPECT_EQ(AskFrame(frame, ID_TB_DESKEW_AUTO).checked, 0);
+    m_view->ChangeToolFlags(XVT_DESKEW_AXIS, TRUE, FALSE);
+    EXPECT_EQ(AskFrame(frame, ID_TB_DESKEW_AUTO).checked, 1);
+
+    CScanSheet::SetEffectOnByIndex(PAGE_BRIGHT, 1);
+    m_controller.m_BciAuto = 0;
+    EXPECT_TRUE(AskFrame(frame, ID_TB_BRIGHTNESS_SPIN).enabled);
+    m_controller.m_BciAuto = 1;
+    EXPECT_FALSE(AskFrame(frame, ID_TB_BRIGHTNESS_SPIN).enabled);
+    CScanSheet::SetEffectOnByIndex(PAGE_NOISE, 0);
+    EXPECT_FALSE(AskFrame(frame, ID_TB_NOISE_LEVEL_SLIDER).enabled);
+    EXPECT_TRUE(AskFrame(frame, ID_TB_PRESCAN).enabled);
+
+    // Not the quick page: neither effects command.
+    m_controller.SetCurrentTool(ID_TOOL_BCI);
+    EXPECT_FALSE(AskFrame(frame, ID_TB_EFFECTS_SHOW).enabled);
+    EXPECT_FALSE(AskFrame(frame, ID_TB_EFFECTS_HIDE).enabled);
+}
+
+// The quick page's preview frame shows an image view alone, and offers to show the effects in it or to take
+// them out again by the page's state.
+TEST_F(CropPageTest, OnTheQuickPageTheEffectsCanBeShownOrTakenOut)
+{
+    m_controller.m_WizardMode = 0;
+    Open();
+    WalkTo(PAGE_QUICK);
+    auto* quick = PageAt<CQuickPage>(PAGE_QUICK);
+    auto* frame = new CScanFrame(quick, 0, 4, SCANFRAME_IMAGE, 0);
+    ASSERT_TRUE(frame->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 150), quick));
+    EXPECT_TRUE(dynamic_cast<CImageView*>(frame->m_pView));
+    EXPECT_FALSE(frame->GetTopRuler());
+    frame->FitViewToPage();
+    EXPECT_EQ(CRect(frame->m_PageRect), CRect(0, 0, 8, 11));
+
+    CScanSheet::SetEffectOnByIndex(PAGE_BRIGHT, 1);
+    m_controller.SetCurrentTool(ID_TOOL_BCI);
+    quick->m_bEffectsInImage = 0;
+    EXPECT_TRUE(AskFrame(frame, ID_TB_EFFECTS_SHOW).enabled);
+    EXPECT_FALSE(AskFrame(frame, ID_TB_EFFECTS_HIDE).enabled);
+    quick->m_bEffectsInImage = 1;
+    EXPECT_FALSE(AskFrame(frame, ID_TB_EFFECTS_SHOW).enabled);
+    EXPECT_TRUE(AskFrame(frame, ID_TB_EFFECTS_HIDE).enabled);
+    // Under a tool that is no correction's, neither.
+    m_controller.SetCurrentTool(ID_TOOL_IMAGE_TYPE);
+    EXPECT_FALSE(AskFrame(frame, ID_TB_EFFECTS_HIDE).enabled);
+    frame->DestroyWindow();
+}
+
 // The preview area shrinks to a paper size after the preview (a feeder batch): the page shows the paper's
 // share of the rows the preview covers, and a bed the scanner profile cannot give changes nothing.
 TEST_F(CropPageTest, ThePageShowsThePartOfThePreviewThatTheAreaCovers)
