@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 namespace qvxtest
 {
@@ -254,6 +255,44 @@ protected:
         return std::trunc(kBedWidth * byHeight) > client.right ? byWidth : byHeight;
     }
 
+    // The view's pixels as the screen shows them.
+    static std::vector<uint32_t> ViewPixels(HWND view)
+    {
+        RECT area{};
+        GetWindowRect(view, &area);
+        const int width = area.right - area.left;
+        const int height = area.bottom - area.top;
+        std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+        HDC screen = GetDC(nullptr);
+        HDC memory = CreateCompatibleDC(screen);
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        void* bits = nullptr;
+        HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+        std::copy_n(static_cast<const uint32_t*>(bits), pixels.size(), pixels.begin());
+        SelectObject(memory, old);
+        DeleteObject(bitmap);
+        DeleteDC(memory);
+        ReleaseDC(nullptr, screen);
+        return pixels;
+    }
+
+    // What the drag left on the screen is what a full repaint draws: no outline of the way is left.
+    void ExpectNoTrails(HWND page)
+    {
+        HWND view = View(page);
+        const std::vector<uint32_t> left = ViewPixels(view);
+        RedrawWindow(view, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        Host().WaitUntilIdle(5000);
+        const std::vector<uint32_t> repainted = ViewPixels(view);
+        size_t differing = 0;
+        for (size_t i = 0; i < left.size() && i < repainted.size(); ++i)
+            differing += left[i] != repainted[i];
+        EXPECT_EQ(differing, 0u) << "pixels the drag left behind";
+    }
+
     // Puts the mouse back where it was, so that it rests over no window of a later test.
     struct ParkedMouse
     {
@@ -420,6 +459,7 @@ protected:
                                static_cast<int>((before.top + before.height) * scale) - 4};
             Drag(page, corner, POINT{corner.x - static_cast<int>(1.5 * scale), corner.y - static_cast<int>(scale)});
             SaveShot(m_sheet, "crop-dragged");
+            ExpectNoTrails(page);
             const BedPart after = BoxesInches(page);
             EXPECT_NEAR(after.left, before.left, 0.011);
             EXPECT_NEAR(after.top, before.top, 0.011);
@@ -439,6 +479,7 @@ protected:
             const POINT centre{client.right / 2, client.bottom / 2};
             Drag(page, centre, POINT{centre.x + 40, centre.y + 30});
             SaveShot(m_sheet, "crop-zoomed");
+            ExpectNoTrails(page);
             const BedPart after = BoxesInches(page);
             EXPECT_NE(after.left, before.left) << "the zoomed drag moved nothing";
             EXPECT_NEAR(after.width, before.width, 0.011);
@@ -486,6 +527,7 @@ protected:
                  POINT{static_cast<int>(std::lround(centreX + grab * std::cos(turn))),
                        static_cast<int>(std::lround(centreY + grab * std::sin(turn)))});
             SaveShot(m_sheet, "crop-axis-dragged");
+            ExpectNoTrails(page);
             EXPECT_EQ(AngleBox(page), kDetectedSkew);
             EXPECT_FALSE(IsChecked(page, IDC_CROP_AUTODESKEW)) << "a turned axis ends automatic straightening";
         }
