@@ -7,6 +7,7 @@
 #include "engine/scanerr.h"
 #include "foundation/rdlutils.h"
 #include "foundation/winutils.h"
+#include "pages/quickpg.h"
 #include "pages/scnsheet.h"
 #include "resources/resource.h"
 #include "uilib/about/aboutbox.h"
@@ -117,6 +118,11 @@ void CScanController::ShowAbout()
 
 void CScanController::ResetQuickPageFlag()
 {
-    // The quick page's "effects pasted into the preview" flag is cleared here once that page exists; the
-    // other pages hold no such flag.
+    // A changed effect setting makes the effects pasted into the quick page's preview out of date: the
+    // preview frame then offers to show them again.
+    if (!m_pSheet || !m_pSheet->GetSafeHwnd())
+        return;
+    CPropertyPage* active = m_pSheet->GetActivePage();
+    if (active && active->IsKindOf(RUNTIME_CLASS(CQuickPage)))
+        static_cast<CQuickPage*>(active)->m_bEffectsInImage = 0;
 }

@@ -416,7 +416,9 @@ BOOL CScanController::MakeBlankPreview()
 {
     if (!QVX_CHECK(!m_UIState) || !QVX_CHECK(m_pScanManager))
         return FALSE;
-    if (!QVX_CHECK(m_pScanManager->OpenSource()))
+    // Without a scanner (none chosen, or it is not connected) there is no blank preview either; the
+    // page stays without an image, as after a failed preview scan.
+    if (!m_pScanManager->OpenSource())
         return FALSE;
     int kind = 0;
     int depth = 0;

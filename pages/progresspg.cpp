@@ -7,6 +7,7 @@
 #include "pages/pagepicture.h"
 #include "pages/questions/questions.h"
 #include "pages/savesetting.h"
+#include "pages/scanagain.h"
 #include "pages/scnsheet.h"
 #include "pages/summary/sumctrl.h"
 #include "qvxscan/messages.h"
@@ -264,10 +265,7 @@ LRESULT CScanProgressPage::AskDeliverRemaining(CBusyHold& busy)
 
 void CScanProgressPage::TakeContinueChoice()
 {
-    CScanController* controller = CScanController::Get();
-    controller->m_bSameSettingsNext = controller->m_RemainingSetting == REMAINING_SAME_SETTINGS;
-    if (CScanSheet* sheet = GetScanSheet())
-        sheet->m_nCycleStartPage = sheet->GetNextPageIndex(PAGE_SCANPROGRESS);
+    TakeScanAgainChoice(GetScanSheet(), PAGE_SCANPROGRESS);
 }
 
 BOOL CScanProgressPage::AskHowToGoOn()

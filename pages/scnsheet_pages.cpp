@@ -9,6 +9,7 @@
 #include "pages/output/rawpage.h"
 #include "pages/placeholders/laterpages.h"
 #include "pages/progresspg.h"
+#include "pages/quickpg.h"
 #include "pages/resamplepg.h"
 #include "pages/scnsheet.h"
 #include "pages/welcpg.h"

@@ -653,6 +653,20 @@
 // ---------------------------------------------------------------------------------------------------
 // QUICKPAGE: the quick page and its settings (own range 44700-44799).
 // ---------------------------------------------------------------------------------------------------
+// Controls of the quick page's template (IDD_PAGE_QUICK).
+#define IDC_QUICK_SETTINGS 33
+#define IDC_QUICK_PREVIEW 153
+#define IDC_QUICK_SUMMARY_FRAME 235
+#define IDC_QUICK_SUMMARY 425
+#define IDC_QUICK_TOOLFRAME 366
+#define IDC_QUICK_SOURCE_UI 30
+#define IDC_QUICK_PRESCAN 430
+#define IDC_QUICK_SAVE 179
+#define IDC_QUICK_SETTINGS_LABEL 44700
+#define IDC_QUICK_SUMMARY_LABEL 44701
+// The page's own switches of the preview view's crop tracker and deskew axis.
+#define ID_QUICK_TOGGLE_CROP 57261
+#define ID_QUICK_TOGGLE_AXIS 57262
 // (end of QUICKPAGE)
 
 // ---------------------------------------------------------------------------------------------------

@@ -1,7 +1,6 @@
 // Run-time classes of the pages that later work fills in.
 #include "pages/placeholders/laterpages.h"
 
-IMPLEMENT_DYNCREATE(CQuickPage, CScanPropertyPage)
 IMPLEMENT_DYNCREATE(CBkgndRemovalPage, CScanPropertyPage)
 IMPLEMENT_DYNCREATE(CMoirePage, CScanPropertyPage)
 IMPLEMENT_DYNCREATE(CDustPage, CScanPropertyPage)

@@ -27,18 +27,6 @@ class CScanSheet;
         CScanSheet* m_pSheet;                                                                                          \
     };
 
-class CSummaryCtrl;
-
-// The quick page keeps, already here, the two members that the preview frame's commands use.
-class CQuickPage : public CScanPropertyPage
-{
-    DECLARE_DYNCREATE(CQuickPage)
-public:
-    CQuickPage() : CScanPropertyPage(IDD_PAGE_QUICK) {}
-    CSummaryCtrl* m_pSummary = nullptr; // the summary list, a child window of the page
-    int m_bEffectsInImage = 0;          // the chosen effects are shown pasted into the preview image
-};
-
 QVX_PLACEHOLDER_EFFECT_PAGE(CBkgndRemovalPage, IDD_PAGE_BKGND)
 QVX_PLACEHOLDER_EFFECT_PAGE(CMoirePage, IDD_PAGE_MOIRE)
 QVX_PLACEHOLDER_EFFECT_PAGE(CDustPage, IDD_PAGE_DUST)

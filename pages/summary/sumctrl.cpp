@@ -13,6 +13,7 @@
 #include "pages/filtman.h"
 #include "pages/output/quickfile.h"
 #include "pages/output/quickprn.h"
+#include "pages/quickpg.h"
 #include "pages/scnsheet.h"
 #include "pages/summary/summarytexts.h"
 #include "pages/summary/twocolumn.h"
@@ -633,18 +634,33 @@ void CSummaryCtrl::ApplyPaperSize()
     if (pageWidth > bedWidth || pageHeight > bedHeight)
         return;
     m_PageRect = SummaryRectInches{0, 0, pageWidth, pageHeight};
-    // With a feeder the quick page's preview area takes the page size; that page keeps its own preview,
-    // so a list on another page only crops the current scan.
-    if (!multiple)
+    // With a feeder the quick page's preview area takes the page size; without one the current scan is
+    // cropped to the page.
+    CQuickPage* quickPage = DYNAMIC_DOWNCAST(CQuickPage, GetParent());
+    if (multiple)
     {
-        if (CScanExpert* expert = c.GetCurrentExpert())
-        {
-            CRect crop;
-            if (expert->InchRectToPixels(0, 0, pageWidth, pageHeight, crop))
-                expert->SetCropRect(crop.left, crop.top, crop.right, crop.bottom);
-        }
-        m_PageRect = SummaryRectInches{0, 0, bedWidth, bedHeight};
+        if (quickPage)
+            quickPage->SetPreviewArea(&pageWidth, &pageHeight);
     }
+    else if (CScanExpert* expert = c.GetCurrentExpert())
+    {
+        CRect crop;
+        if (expert->InchRectToPixels(0, 0, pageWidth, pageHeight, crop))
+            expert->SetCropRect(crop.left, crop.top, crop.right, crop.bottom);
+    }
+    if (quickPage)
+    {
+        quickPage->m_PageRect[0] = m_PageRect.left;
+        quickPage->m_PageRect[1] = m_PageRect.top;
+        quickPage->m_PageRect[2] = m_PageRect.right;
+        quickPage->m_PageRect[3] = m_PageRect.bottom;
+        quickPage->ClampCropToPage();
+        c.BeginWaitCursor();
+        quickPage->RedrawPreview();
+        c.EndWaitCursor();
+    }
+    if (!multiple)
+        m_PageRect = SummaryRectInches{0, 0, bedWidth, bedHeight};
     if (GetSafeHwnd())
         Invalidate();
 }

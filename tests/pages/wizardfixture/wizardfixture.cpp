@@ -100,12 +100,13 @@ void WizardTest::Press(int button)
 
 void WizardTest::Next()
 {
-    // The welcome page (the scanner's own dialog), the crop page (the preview), the resolution page (the
-    // scan), the file page (the destination and the batch's names) and the final page (the delivery and
-    // the finish question) do work of their own on Next, which their own suites test: here the sheet's
-    // forward move, which those pages end with, leaves them.
+    // The welcome page (the scanner's own dialog), the quick page (the scan and its delivery), the crop
+    // page (the preview), the resolution page (the scan), the file page (the destination and the batch's
+    // names) and the final page (the delivery and the finish question) do work of their own on Next, which
+    // their own suites test: here the sheet's forward move, which those pages end with, leaves them.
     const int page = ActivePageIndex();
-    if (page != PAGE_WELCOME && page != PAGE_CROP && page != PAGE_RESAMPLE && page != PAGE_RAW &&
+    if (page != PAGE_WELCOME && page != PAGE_QUICK && page != PAGE_CROP && page != PAGE_RESAMPLE &&
+        page != PAGE_RAW &&
         page != PAGE_SCANPROGRESS)
         return Press(PSBTN_NEXT);
     m_sheet->GoForward();

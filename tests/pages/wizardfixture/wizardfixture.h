@@ -45,7 +45,7 @@ protected:
     void Close();
     // Presses Next or Back (PSBTN_NEXT, PSBTN_BACK) and checks the sheet afterwards.
     void Press(int button);
-    // Moves on as Next does. The welcome, resolution and final pages' own Next acquire, scan or deliver:
+    // Moves on as Next does. The welcome, quick, resolution and final pages' own Next acquire, scan or deliver:
     // there the sheet moves on as it does after that work, so that paths can be walked without a scanner.
     void Next();
     // Moves on with Next until the page is active; fails when Next stops moving or the page is not reached.
