@@ -320,10 +320,12 @@ void CQuickPage::OnSettingChanged()
         m_pSummary->FillList();
     };
 
+    // The combo lists the saved settings; a run without any selects none.
     CString chosen;
     if (m_SettingCombo.GetCurSel() >= 0)
         m_SettingCombo.GetLBText(m_SettingCombo.GetCurSel(), chosen);
-    controller->SelectSetting(chosen);
+    if (!chosen.IsEmpty())
+        controller->SelectSetting(chosen);
     if (m_ScannerName.IsEmpty())
     {
         if (oldSetting.IsEmpty())
@@ -332,7 +334,8 @@ void CQuickPage::OnSettingChanged()
             return;
         }
         m_SettingCombo.SelectString(-1, oldSetting);
-        controller->SelectSetting(oldSetting);
+        if (m_SettingCombo.GetCurSel() >= 0)
+            controller->SelectSetting(oldSetting);
         refreshSummary();
     }
     else

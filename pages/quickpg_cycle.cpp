@@ -337,6 +337,8 @@ void CQuickPage::PrepareScanAgain()
     c.m_bScanDone = 0;
     c.m_ExpertCount = 0;
     c.m_CurrentExpert = 0;
+    // The view keeps showing the freed record's preview until the next one arrives: it must not draw it.
+    EnableImageDrawing(FALSE);
     c.FreeExperts();
     if (!c.m_UIState)
     {
@@ -473,6 +475,7 @@ LRESULT CQuickPage::AskQuickFinish()
         }
         return -1;
     }
+    EnableImageDrawing(FALSE);
     c.FreeExperts();
     c.m_ExpertCount = 0;
     c.m_CurrentExpert = 0;

@@ -118,6 +118,20 @@ protected:
                      reinterpret_cast<LPARAM>(list));
     }
 
+    // A preview on which the document cannot be found says so; the crop is then the whole bed.
+    void AnswerDocumentNotFound()
+    {
+        const std::string text = Resource(IDS_AUTOCROP_FAILED);
+        for (HWND window : TopWindowsOf(Host().Id()))
+            if (IsWindowVisible(window) && ChildWithText(window, text))
+            {
+                if (HWND told = WaitForDialog(text, 1000))
+                    Click(told, IDOK);
+                ASSERT_TRUE(Host().WaitUntilIdle(30000));
+                return;
+            }
+    }
+
     // Next on the quick page: the scan is made and delivered, then the finish question answered.
     void ScanAndAnswer(HWND sheet, int choice, const std::string& shot)
     {
@@ -155,6 +169,7 @@ TEST_F(QuickScanTest, PreviewsTakesABarChoiceDeliversAndScansAgain)
     // The preview scan.
     Click(page, IDC_QUICK_PRESCAN);
     ASSERT_TRUE(Host().WaitUntilIdle(120000));
+    AnswerDocumentNotFound();
     SaveShot(sheet, "quick-preview");
 
     // The property bar's colour list makes the scan grey.

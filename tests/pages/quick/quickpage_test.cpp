@@ -35,6 +35,38 @@ ImagePtr MakePreview()
                                          kDotsPerKilometre, kDotsPerKilometre, 0, nullptr, 0));
 }
 
+// Answers OK to every dialog that the thread opens while it lives, and counts them: the class library's
+// message boxes and the wizard's questions are not the test program's own message boxes.
+class DialogAnswerer
+{
+public:
+    // The sheet, which is a dialog too, is left alone.
+    explicit DialogAnswerer(HWND sheet)
+    {
+        s_count = 0;
+        s_sheet = sheet;
+        m_hook = SetWindowsHookExA(WH_CBT, OnCbt, nullptr, GetCurrentThreadId());
+    }
+    ~DialogAnswerer() { UnhookWindowsHookEx(m_hook); }
+    int Count() const { return s_count; }
+
+private:
+    static LRESULT CALLBACK OnCbt(int code, WPARAM wParam, LPARAM lParam)
+    {
+        char name[16] = "";
+        if (code == HCBT_ACTIVATE && GetClassNameA(reinterpret_cast<HWND>(wParam), name, sizeof name) &&
+            std::string(name) == "#32770" && reinterpret_cast<HWND>(wParam) != s_sheet)
+        {
+            ++s_count;
+            PostMessageA(reinterpret_cast<HWND>(wParam), WM_COMMAND, IDOK, 0);
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static inline int s_count = 0;
+    static inline HWND s_sheet = nullptr;
+    HHOOK m_hook;
+};
+
 class QuickPageTest : public WizardTest
 {
 protected:
@@ -221,6 +253,7 @@ TEST_F(QuickPageTest, NextScansAnewIntoTheSameRecord)
     CScanExpert* record = m_controller.GetCurrentExpert();
     record->m_pSourceImage = MakePreview();
     ASSERT_TRUE(m_controller.HasCurrentImage());
+    DialogAnswerer answerer(m_sheet->m_hWnd);
     Press(PSBTN_NEXT);
     EXPECT_EQ(ActivePageIndex(), PAGE_QUICK);
     EXPECT_EQ(m_controller.m_ScanMode, SCANMODE_FINAL);
@@ -228,8 +261,7 @@ TEST_F(QuickPageTest, NextScansAnewIntoTheSameRecord)
     EXPECT_FALSE(record->m_pSourceImage);
     EXPECT_TRUE(record->GetImage()) << "the preview stays";
     // Without a scanner the scan cannot start, and the user is told so.
-    EXPECT_EQ(m_recorder.boxes.size(), 1u);
-    m_recorder.boxes.clear();
+    EXPECT_EQ(answerer.Count(), 1);
 
     // In a cycle a preview sets the scan-done flag too; with no image scanned Next scans, and delivers
     // nothing.
@@ -238,7 +270,6 @@ TEST_F(QuickPageTest, NextScansAnewIntoTheSameRecord)
     m_controller.m_ScanMode = SCANMODE_PREVIEW;
     Press(PSBTN_NEXT);
     EXPECT_EQ(m_controller.m_ScanMode, SCANMODE_FINAL);
-    EXPECT_EQ(m_recorder.boxes.size(), 1u);
-    m_recorder.boxes.clear();
+    EXPECT_EQ(answerer.Count(), 2);
 }
 } // namespace
