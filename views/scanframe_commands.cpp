@@ -2,7 +2,7 @@
 #include "core/qvxscan.h"
 #include "pages/croppg.h"
 #include "pages/expert.h"
-#include "pages/placeholders/laterpages.h"
+#include "pages/quickpg.h"
 #include "pages/scnsheet.h"
 #include "pages/summary/sumctrl.h"
 #include "resources/resource.h"

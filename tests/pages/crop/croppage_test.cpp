@@ -9,7 +9,7 @@
 #include "imaging/hostimaging.h"
 #include "pages/croppg.h"
 #include "pages/expert.h"
-#include "pages/placeholders/laterpages.h"
+#include "pages/quickpg.h"
 #include "pages/scnsheet.h"
 #include "qvxscan/messages.h"
 #include "resource.h"
