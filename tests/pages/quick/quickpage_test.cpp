@@ -6,6 +6,8 @@
 #include "core/mainframe.h"
 #include "core/scanlib.h"
 #include "core/toolbars.h"
+#include "engine/scanapp.h"
+#include "engine/scancfg.h"
 #include "imaging/hostimaging.h"
 #include "pages/expert.h"
 #include "pages/quickpg.h"
@@ -78,6 +80,14 @@ protected:
 
     QuickPageTest()
     {
+        // A scanner driven without its own dialog whose bed is the preview's area.
+        auto* setting = new CScanSetting("", "Bed");
+        setting->UIState = 0;
+        setting->BedWidth = kAreaWidth;
+        setting->BedHeight = kAreaHeight;
+        m_controller.m_pScanManager->m_Settings.SetAt("Bed", setting);
+        m_controller.m_pScanManager->m_SettingNames.Add("Bed");
+        m_controller.m_pScanManager->m_CurrentSetting = "Bed";
         m_controller.m_WizardMode = 0;
         m_controller.m_UIState = 0;
         m_controller.InitToolBars();
