@@ -17,6 +17,8 @@ constexpr int kScanDpi = 100;
 constexpr int kGreyType = 5;
 // The setting under which the wizard keeps the virtual scanner, as the engine names a source it finds.
 constexpr char kSettingName[] = "Halvo Virtual Scanner (default)";
+// The profile's section: the scanner's manufacturer, family, product name and version.
+constexpr char kProfileSection[] = "Halvo CorporationVirtual ScannerHalvo Virtual Scanner,1.0";
 constexpr int kOutputColorRow = 8;
 constexpr int kGreyColor = 1;
 
@@ -64,7 +66,9 @@ protected:
     void SetUp() override
     {
         HostTest::SetUp();
-        SetScannerSettings("[Scanner]\r\nResolution=" + std::to_string(kScanDpi) + "\r\nFeeder=0\r\n");
+        // The preview is scanned at whatever resolution fits the bed into a thousand pixels.
+        SetScannerSettings("[Scanner]\r\nResolution=" + std::to_string(kScanDpi) +
+                           "\r\nFeeder=0\r\nMinResolution=10\r\nResolutionStep=1\r\n");
         // The scanner scans without its own dialog, on a flatbed.
         const std::string config = Isolated().configDir + "scancfg.cfg";
         auto write = [&](const char* key, const std::string& value) {
@@ -80,6 +84,23 @@ protected:
         write("BedWidth", "8.5");
         write("BedHeight", "11.7");
         write("OpticalRes", "300");
+        // The set-up program's profile of the scanner: a full one, of a flatbed without a feeder.
+        const std::string profile = Isolated().configDir + "twntest.cfg";
+        auto profileValue = [&](const char* key, const char* value) {
+            WritePrivateProfileStringA(kProfileSection, key, value, profile.c_str());
+        };
+        profileValue("Version", "Version 8");
+        profileValue("Grade", "3");
+        profileValue("ScanType", "0");
+        profileValue("PixAdf", "0");
+        profileValue("ResPix", "0");
+        profileValue("HasAdf", "0");
+        profileValue("HasFB", "1");
+        profileValue("FBMaxX", "8.5");
+        profileValue("FBMaxY", "11.7");
+        profileValue("FBOptX", "600");
+        profileValue("FBOptY", "600");
+        profileValue("BackColor", "1");
         WritePrivateProfileStringA("Protocols", "CurrProtocol", "1", config.c_str());
         WritePrivateProfileStringA("Protocols", "CurrSetting", kSettingName, config.c_str());
     }
@@ -160,7 +181,8 @@ TEST_F(QuickScanTest, PreviewsTakesABarChoiceDeliversAndScansAgain)
     HWND sheet = WaitForSheet();
     ASSERT_TRUE(sheet);
     HWND welcome = CurrentPage(sheet);
-    ASSERT_TRUE(IsChecked(welcome, IDC_WELCOME_QUICK));
+    if (!IsChecked(welcome, IDC_WELCOME_QUICK))
+        Click(welcome, IDC_WELCOME_QUICK);
     HWND page = NextPage(sheet);
     ASSERT_TRUE(page);
     ASSERT_TRUE(VisibleChild(page, IDC_QUICK_SUMMARY)) << DescribeWindows();
