@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace
@@ -38,13 +39,15 @@ ImagePtr MakePreview()
 }
 
 // Answers OK to every dialog that the thread opens while it lives, and counts them: the class library's
-// message boxes and the wizard's questions are not the test program's own message boxes.
+// message boxes and the wizard's questions are not the test program's own message boxes. A dialog that
+// loses and gets back the activation (other programs on the display) counts once.
 class DialogAnswerer
 {
 public:
     // The sheet, which is a dialog too, is left alone.
     explicit DialogAnswerer(HWND sheet)
     {
+        s_answered.clear();
         s_count = 0;
         s_sheet = sheet;
         m_hook = SetWindowsHookExA(WH_CBT, OnCbt, nullptr, GetCurrentThreadId());
@@ -55,15 +58,19 @@ public:
 private:
     static LRESULT CALLBACK OnCbt(int code, WPARAM wParam, LPARAM lParam)
     {
+        HWND window = reinterpret_cast<HWND>(wParam);
         char name[16] = "";
-        if (code == HCBT_ACTIVATE && GetClassNameA(reinterpret_cast<HWND>(wParam), name, sizeof name) &&
-            std::string(name) == "#32770" && reinterpret_cast<HWND>(wParam) != s_sheet)
+        if (code == HCBT_ACTIVATE && GetClassNameA(window, name, sizeof name) && std::string(name) == "#32770" &&
+            window != s_sheet && s_answered.insert(window).second)
         {
             ++s_count;
-            PostMessageA(reinterpret_cast<HWND>(wParam), WM_COMMAND, IDOK, 0);
+            PostMessageA(window, WM_COMMAND, IDOK, 0);
         }
+        if (code == HCBT_DESTROYWND)
+            s_answered.erase(window);
         return CallNextHookEx(nullptr, code, wParam, lParam);
     }
+    static inline std::set<HWND> s_answered; // the dialogs shown now that have been answered
     static inline int s_count = 0;
     static inline HWND s_sheet = nullptr;
     HHOOK m_hook;
