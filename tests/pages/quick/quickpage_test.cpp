@@ -290,3 +290,33 @@ TEST_F(QuickPageTest, NextScansAnewIntoTheSameRecord)
     EXPECT_EQ(answerer.Count(), 2);
 }
 } // namespace
+
+namespace
+{
+// With the scanner's own dialog the images arrive scanned: the page shows each one built for the pages,
+// in a copy that its record keeps.
+TEST_F(QuickPageTest, ShowsAnImageFromTheScannersOwnDialog)
+{
+    m_controller.m_UIState = 1;
+    CScanExpert* record = m_controller.GetCurrentExpert();
+    m_controller.AddScannedImage(MakePreview(), record, TRUE);
+    Open();
+    WalkTo(PAGE_QUICK);
+    PumpMessages();
+    m_page = PageAt<CQuickPage>(PAGE_QUICK);
+    ASSERT_TRUE(m_page->GetView());
+    EXPECT_FALSE(m_page->GetScanView()) << "an image view, without rulers";
+    EXPECT_FALSE(::IsWindowEnabled(Control(PAGE_QUICK, IDC_QUICK_PRESCAN)));
+
+    m_controller.m_ScanMode = SCANMODE_QUICK_UI;
+    m_page->SendMessage(g_msgAllScansDone, 0, 0);
+    PumpMessages();
+    Shot("quick-own-dialog.bmp");
+    record = m_controller.GetCurrentExpert();
+    ASSERT_TRUE(record->m_pWorking);
+    ASSERT_TRUE(record->GetImage());
+    EXPECT_NE(record->GetImage(), record->m_pWorking.get());
+    EXPECT_EQ(m_page->GetView()->GetImage(), record->GetImage());
+    EXPECT_EQ(record->GetCropRect(), CRect(0, 0, 600, 780));
+}
+} // namespace
