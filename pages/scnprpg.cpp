@@ -2,17 +2,24 @@
 #include "pages/scnprpg.h"
 
 #include "core/qvxscan.h"
+#include "core/toolbars.h"
+#include "core/toolbartables.h"
 #include "foundation/helputl.h"
 #include "foundation/osversion.h"
 #include "foundation/rdlutils.h"
 #include "pages/filtman.h"
 #include "pages/scnsheet.h"
 #include "resource.h"
+#include "views/splitfrm.h"
 
 #include <cstdlib>
 
 namespace
 {
+// The red-eye page asks for the focus in a bar of its own, which the pane does not carry: the request
+// is ignored and the focus stays where it is.
+constexpr UINT kRedEyeToolBar = 3;
+
 // Without the newer shell the Save-As dialog stands in for the file pages; FALSE when the user cancels it.
 BOOL ChooseFileWithoutShell(CScanController* controller)
 {
@@ -144,8 +151,23 @@ BOOL CScanPropertyPage::OnSetActive()
 
 void CScanPropertyPage::PrepareEffectLayout(CScanSheet* sheet)
 {
-    // The effect page fills the left third; the pane beside it takes the rest (the toolbar's tools for the
-    // effect pages come with the toolbars).
+    // The pane's property bar shows the preview tools of the correction pages, or those of red eye.
+    if (CSplitFrame* pane = sheet->LivePreviewFrame())
+    {
+        const int index = sheet->GetPageIndex(this);
+        CScanController* controller = CScanController::Get();
+        if (index >= PAGE_BKGND && index <= PAGE_REDEYE && controller)
+        {
+            const bool redEye = index == PAGE_REDEYE;
+            controller->SetCurrentTool(redEye ? ID_TOOL_REDEYE_PANE : ID_TOOL_EFFECT_PANE);
+            WHalvoToolBar::ForceUpdate(0, pane);
+            WHalvoToolBar::SetToolBarFocus(redEye ? kRedEyeToolBar : TOOLBAR_EFFECT_PREVIEW, pane);
+            pane->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        }
+        else
+            ReportAssertion("scnprpg", 729);
+    }
+    // The effect page fills the left third; the pane beside it takes the rest.
     CRect sheetRect;
     CRect pageRect;
     CRect client;
@@ -176,7 +198,10 @@ LRESULT CScanPropertyPage::OnWizardNext()
     }
     sheet->Navigate(CScanSheet::NAV_NEXT);
     if (controller && IsPreviewPaneActive())
+    {
         controller->OnPageForward(this, next);
+        sheet->RenderFirstPane(next);
+    }
     return sheet->ShowCurrentPage();
 }
 
@@ -196,6 +221,7 @@ LRESULT CScanPropertyPage::OnWizardBack()
         CScanController* controller = CScanController::Get();
         if (controller && sheet->IsEffectPage(this))
             controller->OnPageBack(this, previous);
+        sheet->RenderFirstPane(previous);
     }
     return sheet->ShowCurrentPage();
 }

@@ -66,6 +66,7 @@ CScanSheet::CScanSheet(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage)
     if (!AddSystemMenuItems())
         return;
     m_bPaneShown = 0;
+    m_nPaneDivisor = 3;
     m_nButtonMask = 196;
     m_nCycleStartPage = PAGE_WELCOME;
     m_bConstructed = 1;

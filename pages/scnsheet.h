@@ -12,11 +12,11 @@
 //   6  CColorManPage       pages/calibpg.h       template IDD_PAGE_COLORMAN     17672
 //   7  CPrintPage          pages/output/printpage.h template IDD_PAGE_PRINT        17678
 //   8  CResamplePage       pages/resamplepg.h    template IDD_PAGE_RESAMPLE     17710
-//   9  CBkgndRemovalPage   pages/effectpgs.h     template IDD_PAGE_BKGND        17682
-//  10  CMoirePage          pages/effectpgs.h     template IDD_PAGE_MOIRE        17703
-//  11  CDustPage           pages/effectpgs.h     template IDD_PAGE_DUST         17687
-//  12  CNoiseRemovalPage   pages/effectpgs.h     template IDD_PAGE_NOISE        17684
-//  13  CBrightPage         pages/effectpgs.h     template IDD_PAGE_BRIGHT       17680
+//   9  CBkgndRemovalPage   pages/corrections/correctionpages.h   template IDD_PAGE_BKGND        17682
+//  10  CMoirePage          pages/corrections/correctionpages.h   template IDD_PAGE_MOIRE        17703
+//  11  CDustPage           pages/corrections/correctionpages.h   template IDD_PAGE_DUST         17687
+//  12  CNoiseRemovalPage   pages/corrections/correctionpages.h   template IDD_PAGE_NOISE        17684
+//  13  CBrightPage         pages/corrections/correctionpages.h   template IDD_PAGE_BRIGHT       17680
 //  14  CRedEyeRemovalPage  pages/redeyepg.h      template IDD_PAGE_REDEYE       17688
 //  15  CRawPage            pages/output/rawpage.h template IDD_PAGE_RAW          17701
 //  16  CFileSavePage       pages/output/filesavepage.h template IDD_PAGE_FILESAVE 17702
@@ -109,6 +109,10 @@ public:
     void UpdatePreviewPane();
     void ShowPreviewPane();
     void HidePreviewPane();
+    // The pane while its window lives, else null.
+    CSplitFrame* LivePreviewFrame() const;
+    // The pane's first view shows the page's before image; the second stays still meanwhile.
+    void RenderFirstPane(CScanPropertyPage* page);
     void PumpMessages();
     // MLF_NOIDLEMSG, MLF_NOKICKIDLE, MLF_SHOWONIDLE. Returns the modal result, or -1 on the quit message
     // (posted again). The sheet may be deleted inside the loop; the loop then runs on until the quit message.
@@ -125,6 +129,7 @@ public:
     void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT) override;
 
     CSplitFrame* m_pPreviewFrame; // the before-and-after pane beside effect pages; null until first shown
+    HWND m_hPreviewFrame = nullptr; // its window, to tell whether the frame (which deletes itself) still lives
     int m_nSavedWidth;            // the window's size in pixels, recorded at creation and at the first move
     int m_nSavedHeight;
     int m_nPaneDivisor; // the pane starts at 1/divisor of the client width; 0 keeps the pane off

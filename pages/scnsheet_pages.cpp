@@ -1,6 +1,7 @@
 // The sheet's 18 page objects. The pages that later work fills in are bare pages with their own templates
 // (pages/placeholders/laterpages.h), so that the whole path can be walked.
 #include "pages/calibpg.h"
+#include "pages/corrections/correctionpages.h"
 #include "pages/croppg.h"
 #include "pages/imgtypepg.h"
 #include "pages/indexedpg.h"

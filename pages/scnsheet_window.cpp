@@ -10,7 +10,10 @@
 #include "qvxscan/messages.h"
 #include "qvxscan/wscaninterface.h"
 #include "resource.h"
+#include "views/imgview.h"
+#include "views/splitfrm.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -280,6 +283,12 @@ void CScanSheet::OnDestroy()
     // The pages' toolbar frames go with the sheet: the controller must not show a bar in them again.
     if (CScanController* controller = CScanController::Get())
         controller->ForgetToolBar();
+    // The pane is a child frame that deletes itself with its window.
+    if (CSplitFrame* pane = LivePreviewFrame())
+        pane->DestroyWindow();
+    m_pPreviewFrame = nullptr;
+    m_hPreviewFrame = nullptr;
+    m_bPaneShown = 0;
     m_History.RemoveAll();
     CPropertySheet::OnDestroy();
 }
@@ -363,8 +372,25 @@ void CScanSheet::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
 void CScanSheet::OnSize(UINT nType, int cx, int cy)
 {
     CPropertySheet::OnSize(nType, cx, cy);
-    if (m_bConstructed)
-        ArrangeButtons(0);
+    if (!m_bConstructed)
+        return;
+    if (CSplitFrame* pane = m_bPaneShown ? LivePreviewFrame() : nullptr)
+    {
+        // The pane keeps its left and top and follows the sheet's right edge and its button strip.
+        CRect sheetRect;
+        CRect paneRect;
+        CRect client;
+        GetWindowRect(&sheetRect);
+        pane->GetWindowRect(&paneRect);
+        GetClientRect(&client);
+        ScreenToClient(&paneRect);
+        const int width = client.Width() + GetSystemMetrics(SM_CXFRAME) - std::abs(sheetRect.left - paneRect.left);
+        const int height = client.bottom - m_nButtonStripHeight - paneRect.top;
+        pane->SetWindowPos(nullptr, paneRect.left, paneRect.top, std::max(width, 0), std::max(height, 0),
+                           SWP_NOZORDER | SWP_NOACTIVATE);
+        pane->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+    }
+    ArrangeButtons(0);
 }
 
 void CScanSheet::OnSizing(UINT fwSide, LPRECT pRect)
@@ -383,6 +409,14 @@ void CScanSheet::OnSizing(UINT fwSide, LPRECT pRect)
 BOOL CScanSheet::OnEraseBkgnd(CDC* pDC)
 {
     const int saved = ::SaveDC(pDC->GetSafeHdc());
+    if (CSplitFrame* pane = m_bPaneShown ? LivePreviewFrame() : nullptr)
+    {
+        // The pane paints all of itself.
+        CRect paneRect;
+        pane->GetWindowRect(&paneRect);
+        ScreenToClient(&paneRect);
+        pDC->ExcludeClipRect(&paneRect);
+    }
     Default();
     ::RestoreDC(pDC->GetSafeHdc(), saved);
     return TRUE;
@@ -395,8 +429,32 @@ void CScanSheet::OnActivateApp(BOOL bActive, DWORD dwThreadID)
         SetForegroundWindow();
 }
 
-// The preview pane. The before-and-after frame that fills it comes later; with m_nPaneDivisor 0 the pane
-// is never created and effect pages keep their full width.
+// The preview pane: the before-and-after frame beside the correction pages, in the sheet's client right of
+// the page's third and above the buttons.
+
+CSplitFrame* CScanSheet::LivePreviewFrame() const
+{
+    // The frame deletes itself when its window goes: the pointer is good only while that window is its.
+    if (!m_pPreviewFrame || !m_hPreviewFrame || !::IsWindow(m_hPreviewFrame) ||
+        CWnd::FromHandlePermanent(m_hPreviewFrame) != m_pPreviewFrame)
+        return nullptr;
+    return m_pPreviewFrame;
+}
+
+void CScanSheet::RenderFirstPane(CScanPropertyPage* page)
+{
+    CSplitFrame* pane = LivePreviewFrame();
+    CImageView* first = pane ? pane->GetFirstView() : nullptr;
+    CImageView* second = pane ? pane->GetSecondView() : nullptr;
+    if (!first || !second)
+        return;
+    // The second view follows the first's zoom while the first renders: it stays still until then.
+    first->m_pPage = page;
+    second->m_pPage = page;
+    second->SetBusy(TRUE);
+    first->RenderPreview(page, TRUE);
+    second->SetBusy(FALSE);
+}
 
 void CScanSheet::UpdatePreviewPane()
 {
@@ -419,12 +477,51 @@ void CScanSheet::ShowPreviewPane()
     CRect rect;
     GetWindowRect(&rect);
     MoveWindow(&rect);
+    if (m_bPaneShown)
+        return;
+    CSplitFrame* pane = LivePreviewFrame();
+    if (!pane)
+    {
+        m_pPreviewFrame = nullptr;
+        m_hPreviewFrame = nullptr;
+        try
+        {
+            pane = new CSplitFrame(this, FALSE);
+        }
+        catch (...)
+        {
+            return;
+        }
+        CRect client;
+        GetClientRect(&client);
+        const CRect paneRect(client.left + client.Width() / m_nPaneDivisor, client.top, client.right,
+                             client.bottom - m_nButtonStripHeight);
+        // A failed creation has deleted the frame.
+        if (!pane->Create(nullptr, "", WS_BORDER, paneRect, this))
+            return;
+        m_pPreviewFrame = pane;
+        m_hPreviewFrame = pane->m_hWnd;
+        pane->SetParent(this);
+        pane->SetWindowPos(&CWnd::wndTop, paneRect.left, paneRect.top, paneRect.Width(), paneRect.Height(),
+                           SWP_SHOWWINDOW | SWP_FRAMECHANGED);
+    }
+    m_bPaneShown = 1;
+    for (CImageView* view : {pane->GetFirstView(), pane->GetSecondView()})
+        if (view)
+            view->InitialLayout();
+    CScanPropertyPage* current = GetPage(m_nCurrentIndex);
+    RenderFirstPane(current);
+    pane->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    pane->SetFocus();
+    RedrawSizeGripCorner();
 }
 
 void CScanSheet::HidePreviewPane()
 {
-    if (!m_bPaneShown)
+    CSplitFrame* pane = LivePreviewFrame();
+    if (!pane || !m_bPaneShown)
         return;
+    pane->ShowWindow(SW_HIDE);
     CRect rect;
     GetWindowRect(&rect);
     const int left = rect.left + (rect.Width() - m_nSavedWidth) / 2;

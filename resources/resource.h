@@ -672,6 +672,39 @@
 // ---------------------------------------------------------------------------------------------------
 // CORRECTIONS: the correction option pages and the sheet's preview pane (own range 44800-44899).
 // ---------------------------------------------------------------------------------------------------
+// Controls of the five correction pages. Each page has the switch IDC_EFFECT_ON, an automatic box and its
+// sliders with their labels; the dust and noise pages share the number of their level slider and of one
+// label, each on its own page.
+#define IDC_BCI_AUTO 223
+#define IDC_BCI_BRIGHTNESS 418
+#define IDC_BCI_CONTRAST 274
+#define IDC_BCI_INTENSITY 277
+#define IDC_BCI_SHARPNESS 316
+#define IDC_BCI_BRIGHTNESS_LABEL 449
+#define IDC_BCI_CONTRAST_LABEL 450
+#define IDC_BCI_INTENSITY_LABEL 451
+#define IDC_BCI_SHARPNESS_LABEL 452
+#define IDC_BKGND_LEVEL 293
+#define IDC_BKGND_AUTO 300
+#define IDC_BKGND_METHOD_PICTURE 326
+#define IDC_BKGND_METHOD_TEXT 327
+#define IDC_BKGND_LEVEL_LABEL 291
+#define IDC_MOIRE_LEVEL 294
+#define IDC_MOIRE_AUTO 303
+#define IDC_MOIRE_LEVEL_LABEL 295
+#define IDC_DUST_LEVEL 269
+#define IDC_DUST_RADIUS 266
+#define IDC_DUST_AUTO 304
+#define IDC_DUST_LEVEL_LABEL 281
+#define IDC_DUST_RADIUS_LABEL 282
+#define IDC_NOISE_INTENSITY 271
+#define IDC_NOISE_LEVEL 269
+#define IDC_NOISE_AUTO 306
+#define IDC_NOISE_INTENSITY_LABEL 283
+#define IDC_NOISE_LEVEL_LABEL 281
+// The pages' explaining texts and the group of the background method.
+#define IDC_CORRECTION_PROMPT 44800
+#define IDC_BKGND_METHOD_GROUP 44801
 // (end of CORRECTIONS)
 
 // ---------------------------------------------------------------------------------------------------

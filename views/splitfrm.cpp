@@ -2,6 +2,8 @@
 // CSplitter: its equal columns.
 #include "views/splitfrm.h"
 
+#include "core/qvxscan.h"
+#include "core/toolbars.h"
 #include "foundation/busycount.h"
 #include "foundation/loadstr.h"
 #include "foundation/rdlutils.h"
@@ -38,10 +40,11 @@ void CSplitter::OnSize(UINT nType, int cx, int cy)
 
 // ---- CSplitFrame: window ----
 
-IMPLEMENT_DYNCREATE(CSplitFrame, CFrameWnd)
+IMPLEMENT_DYNCREATE(CSplitFrame, WHalvoSDIFrameWnd)
 
-BEGIN_MESSAGE_MAP(CSplitFrame, CFrameWnd)
+BEGIN_MESSAGE_MAP(CSplitFrame, WHalvoSDIFrameWnd)
     ON_WM_CREATE()
+    ON_WM_DESTROY()
     ON_WM_ERASEBKGND()
     ON_WM_PAINT()
     ON_WM_CLOSE()
@@ -81,13 +84,13 @@ BOOL CSplitFrame::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwSt
     dwStyle |= WS_CHILD;
     dwExStyle &= ~WS_EX_WINDOWEDGE;
     dwExStyle |= WS_EX_DLGMODALFRAME;
-    return CFrameWnd::Create(lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, lpszMenuName, dwExStyle,
+    return WHalvoSDIFrameWnd::Create(lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, lpszMenuName, dwExStyle,
                              pContext);
 }
 
 int CSplitFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    if (CFrameWnd::OnCreate(lpCreateStruct) == -1)
+    if (WHalvoSDIFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     if (m_bSingleView)
     {
@@ -102,6 +105,12 @@ int CSplitFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         m_hSingleView = pView->m_hWnd;
     }
     EnableDocking(CBRS_ALIGN_ANY);
+    // The correction pages' property bars live in this frame and send their commands to it.
+    CScanController* controller = CScanController::Get();
+    WScanToolBarMgr* manager = controller ? controller->m_pToolBarMgr.get() : nullptr;
+    if (!WHalvoToolBar::LoadHalvoToolBars(manager, this, this, TRUE))
+        return -1;
+    manager->SetFrame(this);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
     RecalcLayout();
     SetIcon(
@@ -153,6 +162,16 @@ BOOL CSplitFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext)
     return TRUE;
 }
 
+void CSplitFrame::OnDestroy()
+{
+    WHalvoToolBar::DeleteHalvoToolBars(this);
+    // The manager must not update bars in a frame that is going.
+    if (CScanController* controller = CScanController::Get())
+        if (controller->m_pToolBarMgr && controller->m_pToolBarMgr->GetFrame() == this)
+            controller->m_pToolBarMgr->SetFrame(nullptr);
+    WHalvoSDIFrameWnd::OnDestroy();
+}
+
 BOOL CSplitFrame::OnEraseBkgnd(CDC* pDC)
 {
     CRect client;
@@ -170,6 +189,8 @@ BOOL CSplitFrame::OnEraseBkgnd(CDC* pDC)
     }
     pDC->FillSolidRect(&client, ::GetSysColor(COLOR_BTNFACE));
     pDC->RestoreDC(saved);
+    if (CScanController* controller = CScanController::Get())
+        controller->RefreshToolBar();
     return TRUE;
 }
 
@@ -182,7 +203,7 @@ void CSplitFrame::OnClose()
 {
     // The frame may be gone after the base handling: keep what is needed of it.
     HWND hOwner = m_pOwner->GetSafeHwnd();
-    CFrameWnd::OnClose();
+    WHalvoSDIFrameWnd::OnClose();
     if (hOwner != nullptr && ::IsWindow(hOwner))
         ::ShowWindow(hOwner, SW_SHOWNORMAL);
 }

@@ -3,11 +3,13 @@
 // is the one the user zooms and pans (or marks red eyes in); the second shows the same region with the
 // page's effect and follows the first through "UpdateZoom". The frame also enables the preview commands of
 // the correction pages' property bars and switches the first pane between zooming and the red-eye tools.
+// It carries the wizard's toolbars itself: while it lives, the toolbar manager updates the bars in it.
 #pragma once
 
 #include "views/miniview.h"
 
 #include <classlib/classlib.h>
+#include <hlvui/frames.h>
 
 class CImageView;
 class CScanPropertyPage;
@@ -23,7 +25,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-class CSplitFrame : public CFrameWnd
+class CSplitFrame : public WHalvoSDIFrameWnd
 {
     DECLARE_DYNCREATE(CSplitFrame)
 public:
@@ -73,6 +75,7 @@ protected:
     void ApplyRedEyeTool();
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnPaint();
     afx_msg void OnClose();

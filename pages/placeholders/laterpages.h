@@ -27,9 +27,4 @@ class CScanSheet;
         CScanSheet* m_pSheet;                                                                                          \
     };
 
-QVX_PLACEHOLDER_EFFECT_PAGE(CBkgndRemovalPage, IDD_PAGE_BKGND)
-QVX_PLACEHOLDER_EFFECT_PAGE(CMoirePage, IDD_PAGE_MOIRE)
-QVX_PLACEHOLDER_EFFECT_PAGE(CDustPage, IDD_PAGE_DUST)
-QVX_PLACEHOLDER_EFFECT_PAGE(CNoiseRemovalPage, IDD_PAGE_NOISE)
-QVX_PLACEHOLDER_EFFECT_PAGE(CBrightPage, IDD_PAGE_BRIGHT)
 QVX_PLACEHOLDER_EFFECT_PAGE(CRedEyeRemovalPage, IDD_PAGE_REDEYE)

@@ -100,6 +100,8 @@ protected:
     {
         PipelineTest::SetUp();
         Controller().m_pHostDisplay = m_pHostApp->display;
+        // The frame carries the wizard's toolbars.
+        ASSERT_TRUE(Controller().InitToolBars());
         // Without its window the sheet's current page is the one the test names.
         m_pSheet->DestroyWindow();
         delete m_pSheet->m_pBrightPage;
