@@ -186,7 +186,10 @@ void CCorrectionPage::OnAuto()
     if (!controller)
         return;
     if (!OnAutoSwitched(*controller, m_bAuto))
+    {
+        UpdateControlStates();
         return;
+    }
     controller->ResetQuickPageFlag();
     m_bPreviewPending = 1;
     UpdateData(FALSE);
