@@ -188,6 +188,20 @@ TEST_F(CorrectionPagesTest, EachPageShowsThePaneBesideItWithItsEffectInTheRightV
             << "the right view shows no correction";
         Shot((std::string("corrections-") + std::to_string(c.page) + ".bmp").c_str());
     }
+    // Enlarged, the pane follows the sheet's right edge and the page keeps its third.
+    CRect sheetRect;
+    m_sheet->GetWindowRect(&sheetRect);
+    m_sheet->SetWindowPos(nullptr, 0, 0, sheetRect.Width() + 300, sheetRect.Height() + 200,
+                          SWP_NOMOVE | SWP_NOZORDER);
+    PumpMessages();
+    CRect client;
+    CRect paneRect;
+    m_sheet->GetClientRect(&client);
+    m_sheet->ClientToScreen(&client);
+    Pane()->GetWindowRect(&paneRect);
+    EXPECT_GE(paneRect.right, client.right - 2);
+    EXPECT_GT(paneRect.Width(), sheetRect.Width() / 2 + 300);
+    Shot("corrections-enlarged.bmp");
 }
 
 TEST_F(CorrectionPagesTest, BothViewsZoomAndPanInStep)
