@@ -64,9 +64,6 @@ protected:
     {
         WizardTest::SetUpTestSuite();
         UseHostImaging();
-        // The pages' sliders; the utility library registers their class when it loads.
-        SliderRegisterClass(::GetModuleHandleA(nullptr));
-        SliderRegisterClass(AfxGetResourceHandle());
     }
 
     CorrectionPagesTest()
@@ -87,7 +84,6 @@ protected:
 
     ~CorrectionPagesTest() override
     {
-        AfxGetApp()->m_pMainWnd = nullptr;
         Close();
         m_controller.FreeExperts();
     }
@@ -97,8 +93,6 @@ protected:
     void OpenAt(int pageIndex, int imageType = -1)
     {
         Open();
-        // The sliders take their look from the main window.
-        AfxGetApp()->m_pMainWnd = m_sheet;
         WalkTo(PAGE_RESAMPLE);
         // The image type page has chosen the type: the test's own comes after it.
         if (imageType >= 0)

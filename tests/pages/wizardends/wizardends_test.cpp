@@ -21,6 +21,7 @@
 #include "qvxscan/messages.h"
 #include "resource.h"
 #include "testsupport.h"
+#include "foundation/controls/slider.h"
 #include "uilib/numbox/numbox.h"
 
 #include <gtest/gtest.h>
@@ -232,6 +233,14 @@ protected:
         AfxSetResourceHandle(LoadTestResources());
         // Page templates hold numeric boxes; the library registers their class when it loads.
         WNumbox::RegisterClass(::GetModuleHandleA(nullptr));
+        // So do the correction pages' sliders, for the program and for the resources.
+        SliderRegisterClass(::GetModuleHandleA(nullptr));
+        SliderRegisterClass(AfxGetResourceHandle());
+        // Controls take their look from the application's main window, the host's in a real run.
+        static CWnd mainWindow;
+        if (!mainWindow.m_hWnd)
+            mainWindow.CreateEx(0, AfxRegisterWndClass(0), "Host", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr);
+        AfxGetApp()->m_pMainWnd = &mainWindow;
         // The host's table, for the settings that ask it about colour management.
         static ScanLibTable table{};
         FillHostImagingTable(&table);

@@ -3,6 +3,7 @@
 
 #include "core/scanlib.h"
 #include "engine/scanapp.h"
+#include "foundation/controls/slider.h"
 #include "imaging/hostimaging.h"
 #include "resource.h"
 #include "uilib/numbox/numbox.h"
@@ -41,6 +42,14 @@ void WizardTest::SetUpTestSuite()
     AfxSetResourceHandle(LoadTestResources());
     // Page templates hold numeric boxes; the library registers their class when it loads.
     WNumbox::RegisterClass(::GetModuleHandleA(nullptr));
+    // So do the correction pages' sliders, for the program and for the resources.
+    SliderRegisterClass(::GetModuleHandleA(nullptr));
+    SliderRegisterClass(AfxGetResourceHandle());
+    // Controls take their look from the application's main window, the host's in a real run.
+    static CWnd mainWindow;
+    if (!mainWindow.m_hWnd)
+        mainWindow.CreateEx(0, AfxRegisterWndClass(0), "Host", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr);
+    AfxGetApp()->m_pMainWnd = &mainWindow;
     // The reference host's table: the final page's summary asks it about colour management.
     static ScanLibTable table{};
     FillHostImagingTable(&table);
