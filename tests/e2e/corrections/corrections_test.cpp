@@ -23,8 +23,11 @@ namespace qvxtest
 namespace
 {
 constexpr int kScanDpi = 100;
-constexpr int kDotsPerKilometre = 3937; // 100 dpi
+constexpr int kDotsPerKilometre = 3937008; // 100 dpi
 constexpr int kGreyColour = 1;
+// The bed at the scan's resolution: 8.5 x 11.7 inches.
+constexpr int kBedWidth = 850;
+constexpr int kBedHeight = 1170;
 constexpr int kLongestPath = 20;
 // The mean difference per pixel that still counts as the same picture: the wizard corrects the scan
 // before it turns grey, this test the grey bed.
@@ -60,7 +63,7 @@ std::unique_ptr<CEffect> MakeBackground()
 std::unique_ptr<CEffect> MakeMoire()
 {
     auto effect = std::make_unique<CEffectMoire>();
-    effect->m_nLevel = 10;
+    effect->m_nLevel = 6; // the page's own level
     return effect;
 }
 
@@ -83,9 +86,9 @@ std::unique_ptr<CEffect> MakeNoise()
 const Correction kCorrections[] = {
     {"brightness", 7, 2, IDC_BCI_BRIGHTNESS, IDC_BCI_BRIGHTNESS, MakeBrightness},
     {"background", 0, 1, IDC_BKGND_LEVEL, IDC_BKGND_LEVEL, MakeBackground},
-    {"moire", 8, 2, IDC_MOIRE_LEVEL, IDC_MOIRE_LEVEL, MakeMoire},
     {"dust", 6, 2, IDC_DUST_RADIUS, IDC_DUST_LEVEL, MakeDust},
     {"noise", 6, 2, IDC_NOISE_INTENSITY, IDC_NOISE_LEVEL, MakeNoise},
+    {"moire", 9, 2, IDC_MOIRE_LEVEL, 0, MakeMoire},
 };
 const int kPageMarkers[] = {IDC_BCI_BRIGHTNESS, IDC_BKGND_LEVEL, IDC_MOIRE_LEVEL, IDC_DUST_RADIUS,
                             IDC_NOISE_INTENSITY};
@@ -95,11 +98,11 @@ int Grey(int r, int g, int b)
     return (r * 299 + g * 587 + b * 114) / 1000;
 }
 
-// The bed as the scanner gives it at the picture's size, in grey.
-ImagePtr GreyBed(int width, int height)
+// The bed as the scanner gives it at that size and resolution (dots per inch), in grey.
+ImagePtr GreyBed(int width, int height, int dpi)
 {
-    ImagePtr image(ScanLib::CreateImage(IMAGE_GREY8, width, height, kDotsPerKilometre, kDotsPerKilometre, 0,
-                                        nullptr, 0));
+    const int resolution = static_cast<int>(std::lround(dpi * kDotsPerKilometre / double(kScanDpi)));
+    ImagePtr image(ScanLib::CreateImage(IMAGE_GREY8, width, height, resolution, resolution, 0, nullptr, 0));
     if (!image)
         return nullptr;
     const vscan::Scene bed;
@@ -109,7 +112,7 @@ ImagePtr GreyBed(int width, int height)
         BYTE* bits = image->bits + (height - 1 - row) * image->rowBytes;
         for (int col = 0; col < width; ++col)
         {
-            const vscan::Rgb pixel = vscan::ScenePixel(bed, col, row, kScanDpi, kScanDpi);
+            const vscan::Rgb pixel = vscan::ScenePixel(bed, col, row, dpi, dpi);
             bits[col] = static_cast<BYTE>(Grey(pixel.r, pixel.g, pixel.b));
         }
     }
@@ -139,11 +142,12 @@ protected:
         static ScanLibTable table{};
         FillHostImagingTable(&table);
         InitScanLibTable(&table);
-        // The corrections here only read the run's settings: the file keeps the scanner's resolution.
+        // The corrections here only read the run's settings: the resolution of the file, set per case.
         static char placeholder;
-        static CScanController* controller = new CScanController(reinterpret_cast<WScanInterface*>(&placeholder));
-        controller->m_OutputResolution = ScanResolution{kScanDpi, kScanDpi};
+        s_pController = new CScanController(reinterpret_cast<WScanInterface*>(&placeholder));
     }
+
+    static inline CScanController* s_pController = nullptr;
 
     void SetUp() override
     {
@@ -236,7 +240,13 @@ protected:
         EXPECT_TRUE(question);
         if (!question)
             return {};
+        // A long correction may still hold the question disabled for a moment.
+        WaitFor([&] { return ::IsWindowEnabled(question) && VisibleChild(question, IDC_FINISH_FINISH); },
+                "the finish question to take input");
+        SaveShot(question, name + "-question");
         Click(question, IDC_FINISH_FINISH);
+        if (!::IsWindow(question))
+            ADD_FAILURE() << DescribeWindows();
         Click(question, IDOK);
         WaitFor([&] { return !Traces("run-ended").empty(); }, "the run to end");
         CloseHost();
@@ -260,7 +270,7 @@ TEST_F(CorrectionsTest, SwitchedOffNothingChanges)
 {
     OutputPicture picture = ScanWith(7, nullptr, "corrections-off");
     ASSERT_TRUE(picture.read);
-    ImagePtr bed = GreyBed(picture.width, picture.height);
+    ImagePtr bed = GreyBed(picture.width, picture.height, picture.xdpi);
     ASSERT_TRUE(bed);
     EXPECT_LT(MeanDifference(picture, *bed), 1.0);
 }
@@ -274,15 +284,22 @@ TEST_F(CorrectionsTest, EachCorrectionDeliversWhatItDoesToTheBed)
                                                                                correction.name);
         ASSERT_TRUE(picture.read);
         EXPECT_EQ(m_nVisited, 1) << "the page was not on the path";
-        ImagePtr bed = GreyBed(picture.width, picture.height);
+        // The scan as the wizard corrects it; the moire correction also brings it to the file's resolution.
+        ImagePtr bed = GreyBed(kBedWidth, kBedHeight, kScanDpi);
         ASSERT_TRUE(bed);
+        s_pController->m_OutputResolution = ScanResolution{picture.xdpi, picture.ydpi};
         std::unique_ptr<CEffect> effect = correction.make();
         effect->m_bFinal = 1;
         ImagePtr expected = effect->Apply(bed.get());
         ASSERT_TRUE(expected);
-        const double fromBed = MeanDifference(picture, *bed);
+        ImagePtr plain = GreyBed(picture.width, picture.height, picture.xdpi);
+        ASSERT_TRUE(plain);
+        const double fromBed = MeanDifference(picture, *plain);
         const double fromCorrected = MeanDifference(picture, *expected);
-        EXPECT_LT(fromCorrected, kSameCorrection) << "from the bed " << fromBed;
+        EXPECT_LT(fromCorrected, kSameCorrection) << "from the bed " << fromBed << "; file type " << picture.type << " "
+                                                  << picture.width << " x " << picture.height << " at "
+                                                  << picture.xdpi << ", corrected " << expected->width << " x "
+                                                  << expected->height;
         EXPECT_LT(fromCorrected, fromBed) << "the file is nearer the bed than the corrected bed";
     }
 }

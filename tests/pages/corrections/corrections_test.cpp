@@ -22,7 +22,7 @@ namespace
 {
 constexpr int kWidth = 240;
 constexpr int kHeight = 180;
-constexpr int kDotsPerKilometre = 11811; // 300 dpi
+constexpr int kDotsPerKilometre = 11811024; // 300 dpi
 
 // A grey test card: a ramp across, with dark specks on a light band, so that every correction changes it.
 ImagePtr TestCard()
