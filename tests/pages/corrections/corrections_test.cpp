@@ -341,6 +341,13 @@ TEST_F(CorrectionPagesTest, BackAndForthDeliversWhatAStraightWalkDeliversAndLeav
     WalkTo(PAGE_NOISE);
     Slide(PAGE_NOISE, IDC_NOISE_LEVEL, 60);
     Next();
+    // Back from the final page to the corrections and on again changes nothing.
+    WalkTo(PAGE_SCANPROGRESS);
+    while (ActivePageIndex() != PAGE_NOISE && ActivePageIndex() != PAGE_WELCOME)
+        Press(PSBTN_BACK);
+    EXPECT_EQ(ActivePageIndex(), PAGE_NOISE);
+    EXPECT_TRUE(m_sheet->m_bPaneShown);
+    Next();
     ImagePtr walked = Deliver();
     EXPECT_TRUE(SamePixels(walked.get(), straight.get()));
     straight.reset();
