@@ -85,7 +85,7 @@ BOOL CSplitFrame::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwSt
     dwExStyle &= ~WS_EX_WINDOWEDGE;
     dwExStyle |= WS_EX_DLGMODALFRAME;
     return WHalvoSDIFrameWnd::Create(lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, lpszMenuName, dwExStyle,
-                             pContext);
+                                     pContext);
 }
 
 int CSplitFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)

@@ -6,6 +6,9 @@
 #include "foundation/controls/slider.h"
 #include "pages/scnsheet.h"
 #include "resource.h"
+#include "views/splitfrm.h"
+
+#include <hlvui/toolbar.h>
 
 IMPLEMENT_DYNAMIC(CCorrectionPage, CScanPropertyPage)
 
@@ -177,6 +180,14 @@ void CCorrectionPage::OnEffectOn()
     m_pSheet->SetEffectOn(this, !m_pSheet->IsEffectOn(this));
     UpdateControlStates();
     EnableAutoBox();
+    RefreshPaneTools();
+}
+
+void CCorrectionPage::RefreshPaneTools()
+{
+    // The pane's preview buttons depend on the switch and on changed values: they show it at once.
+    if (CSplitFrame* pane = m_pSheet ? m_pSheet->LivePreviewFrame() : nullptr)
+        WHalvoToolBar::ForceUpdate(0, pane);
 }
 
 void CCorrectionPage::OnAuto()
@@ -202,7 +213,10 @@ BOOL CCorrectionPage::OnCommand(WPARAM wParam, LPARAM lParam)
     for (int i = 0; i < m_Layout.sliderCount; ++i)
         own = own || id == m_Layout.sliders[i].id;
     if (own)
+    {
         m_bPreviewPending = 1;
+        RefreshPaneTools();
+    }
     if (HIWORD(wParam) == BN_CLICKED && lParam != 0)
     {
         if (id == m_Layout.autoId)

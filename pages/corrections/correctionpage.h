@@ -24,7 +24,7 @@ struct CorrectionSlider
     int maximum;
     int tickStep;
     int scale;
-    int CScanController::* field;
+    int CScanController::*field;
 };
 
 inline constexpr int kMaxCorrectionSliders = 4;
@@ -32,9 +32,9 @@ inline constexpr int kMaxCorrectionSliders = 4;
 struct CorrectionLayout
 {
     UINT templateId;
-    int autoId;                          // the automatic box
-    int CScanController::* autoField;    // where the automatic box is stored
-    int toolId;                          // the current tool while the final correction runs
+    int autoId;                      // the automatic box
+    int CScanController::*autoField; // where the automatic box is stored
+    int toolId;                      // the current tool while the final correction runs
     int sliderCount;
     CorrectionSlider sliders[kMaxCorrectionSliders];
 };
@@ -90,6 +90,7 @@ protected:
     // Sliders and labels (and method radios) take input while the switch is ticked and automatic is not.
     void UpdateControlStates();
     void EnableAutoBox();
+    void RefreshPaneTools();
     void LoadFromController(CScanController& controller);
     void StoreToController(CScanController& controller);
     // The position of the page's slider of that index, in the slider's own scale.

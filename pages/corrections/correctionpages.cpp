@@ -12,23 +12,24 @@ using C = CScanController;
 // Sharpness is stored at five times the slider's scale.
 constexpr int kSharpnessScale = 5;
 
-constexpr CorrectionLayout kBrightLayout{IDD_PAGE_BRIGHT,
-                                         IDC_BCI_AUTO,
-                                         &C::m_BciAuto,
-                                         ID_TOOL_BCI_RUNNING,
-                                         4,
-                                         {{IDC_BCI_BRIGHTNESS, IDC_BCI_BRIGHTNESS_LABEL, -100, 100, 20, 1, &C::m_Brightness},
-                                          {IDC_BCI_CONTRAST, IDC_BCI_CONTRAST_LABEL, -100, 100, 20, 1, &C::m_Contrast},
-                                          {IDC_BCI_INTENSITY, IDC_BCI_INTENSITY_LABEL, -100, 100, 20, 1, &C::m_Intensity},
-                                          {IDC_BCI_SHARPNESS, IDC_BCI_SHARPNESS_LABEL, 0, 100, 10, kSharpnessScale,
-                                           &C::m_Sharpness}}};
+constexpr CorrectionLayout kBrightLayout{
+    IDD_PAGE_BRIGHT,
+    IDC_BCI_AUTO,
+    &C::m_BciAuto,
+    ID_TOOL_BCI_RUNNING,
+    4,
+    {{IDC_BCI_BRIGHTNESS, IDC_BCI_BRIGHTNESS_LABEL, -100, 100, 20, 1, &C::m_Brightness},
+     {IDC_BCI_CONTRAST, IDC_BCI_CONTRAST_LABEL, -100, 100, 20, 1, &C::m_Contrast},
+     {IDC_BCI_INTENSITY, IDC_BCI_INTENSITY_LABEL, -100, 100, 20, 1, &C::m_Intensity},
+     {IDC_BCI_SHARPNESS, IDC_BCI_SHARPNESS_LABEL, 0, 100, 10, kSharpnessScale, &C::m_Sharpness}}};
 
-constexpr CorrectionLayout kBkgndLayout{IDD_PAGE_BKGND,
-                                        IDC_BKGND_AUTO,
-                                        &C::m_AutoBackground,
-                                        ID_TOOL_BKGND_RUNNING,
-                                        1,
-                                        {{IDC_BKGND_LEVEL, IDC_BKGND_LEVEL_LABEL, 0, 100, 10, 1, &C::m_BackgroundLevel}}};
+constexpr CorrectionLayout kBkgndLayout{
+    IDD_PAGE_BKGND,
+    IDC_BKGND_AUTO,
+    &C::m_AutoBackground,
+    ID_TOOL_BKGND_RUNNING,
+    1,
+    {{IDC_BKGND_LEVEL, IDC_BKGND_LEVEL_LABEL, 0, 100, 10, 1, &C::m_BackgroundLevel}}};
 
 constexpr CorrectionLayout kMoireLayout{IDD_PAGE_MOIRE,
                                         IDC_MOIRE_AUTO,
@@ -45,13 +46,14 @@ constexpr CorrectionLayout kDustLayout{IDD_PAGE_DUST,
                                        {{IDC_DUST_LEVEL, IDC_DUST_LEVEL_LABEL, 0, 255, 25, 1, &C::m_DustLevel},
                                         {IDC_DUST_RADIUS, IDC_DUST_RADIUS_LABEL, 1, 20, 2, 1, &C::m_DustRadius}}};
 
-constexpr CorrectionLayout kNoiseLayout{IDD_PAGE_NOISE,
-                                        IDC_NOISE_AUTO,
-                                        &C::m_NoiseAuto,
-                                        ID_TOOL_NOISE_RUNNING,
-                                        2,
-                                        {{IDC_NOISE_INTENSITY, IDC_NOISE_INTENSITY_LABEL, 0, 9, 1, 1, &C::m_NoiseIntensity},
-                                         {IDC_NOISE_LEVEL, IDC_NOISE_LEVEL_LABEL, 0, 100, 10, 1, &C::m_NoiseLevel}}};
+constexpr CorrectionLayout kNoiseLayout{
+    IDD_PAGE_NOISE,
+    IDC_NOISE_AUTO,
+    &C::m_NoiseAuto,
+    ID_TOOL_NOISE_RUNNING,
+    2,
+    {{IDC_NOISE_INTENSITY, IDC_NOISE_INTENSITY_LABEL, 0, 9, 1, 1, &C::m_NoiseIntensity},
+     {IDC_NOISE_LEVEL, IDC_NOISE_LEVEL_LABEL, 0, 100, 10, 1, &C::m_NoiseLevel}}};
 } // namespace
 
 IMPLEMENT_DYNCREATE(CBrightPage, CCorrectionPage)

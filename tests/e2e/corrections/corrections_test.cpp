@@ -90,8 +90,7 @@ const Correction kCorrections[] = {
     {"noise", 6, 2, IDC_NOISE_INTENSITY, IDC_NOISE_LEVEL, MakeNoise},
     {"moire", 9, 2, IDC_MOIRE_LEVEL, 0, MakeMoire},
 };
-const int kPageMarkers[] = {IDC_BCI_BRIGHTNESS, IDC_BKGND_LEVEL, IDC_MOIRE_LEVEL, IDC_DUST_RADIUS,
-                            IDC_NOISE_INTENSITY};
+const int kPageMarkers[] = {IDC_BCI_BRIGHTNESS, IDC_BKGND_LEVEL, IDC_MOIRE_LEVEL, IDC_DUST_RADIUS, IDC_NOISE_INTENSITY};
 
 int Grey(int r, int g, int b)
 {
@@ -190,7 +189,25 @@ protected:
             ::SendMessageA(slider, WM_KEYDOWN, VK_END, 0);
             ::SendMessageA(slider, WM_KEYUP, VK_END, 0);
         }
-        SaveShot(GetParent(page), shot);
+        HWND sheet = GetParent(page);
+        // The pane's "show the correction" button: the right view shows the page's values.
+        HWND before = ChildWithText(sheet, Resource(IDS_PANE_BEFORE));
+        HWND frame = before ? GetParent(GetParent(before)) : nullptr;
+        EXPECT_TRUE(frame) << "no preview pane";
+        if (frame)
+            ::SendMessageA(frame, WM_COMMAND, MAKEWPARAM(ID_TB_EFFECT_ON, 0), 0);
+        Host().WaitUntilIdle(10000);
+        SaveShot(sheet, shot);
+        // Enlarged, the pane follows the sheet's edges; the sheet goes back to its size before Next.
+        RECT saved{};
+        ::GetWindowRect(sheet, &saved);
+        ::SetWindowPos(sheet, nullptr, 0, 0, saved.right - saved.left + 320, saved.bottom - saved.top + 200,
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Host().WaitUntilIdle(10000);
+        SaveShot(sheet, shot + "-enlarged");
+        ::SetWindowPos(sheet, nullptr, 0, 0, saved.right - saved.left, saved.bottom - saved.top,
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Host().WaitUntilIdle(10000);
     }
 
     // The full path to the final page with the kind of original and the correction given, then the
@@ -280,8 +297,8 @@ TEST_F(CorrectionsTest, EachCorrectionDeliversWhatItDoesToTheBed)
     for (const Correction& correction : kCorrections)
     {
         SCOPED_TRACE(correction.name);
-        OutputPicture picture = ScanWith(correction.imageKind, &correction, std::string("corrections-") +
-                                                                               correction.name);
+        OutputPicture picture =
+            ScanWith(correction.imageKind, &correction, std::string("corrections-") + correction.name);
         ASSERT_TRUE(picture.read);
         EXPECT_EQ(m_nVisited, 1) << "the page was not on the path";
         // The scan as the wizard corrects it; the moire correction also brings it to the file's resolution.
@@ -297,9 +314,8 @@ TEST_F(CorrectionsTest, EachCorrectionDeliversWhatItDoesToTheBed)
         const double fromBed = MeanDifference(picture, *plain);
         const double fromCorrected = MeanDifference(picture, *expected);
         EXPECT_LT(fromCorrected, kSameCorrection) << "from the bed " << fromBed << "; file type " << picture.type << " "
-                                                  << picture.width << " x " << picture.height << " at "
-                                                  << picture.xdpi << ", corrected " << expected->width << " x "
-                                                  << expected->height;
+                                                  << picture.width << " x " << picture.height << " at " << picture.xdpi
+                                                  << ", corrected " << expected->width << " x " << expected->height;
         EXPECT_LT(fromCorrected, fromBed) << "the file is nearer the bed than the corrected bed";
     }
 }

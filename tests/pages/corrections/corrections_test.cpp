@@ -3,8 +3,8 @@
 // the page says, both at one zoom), the final correction, and a walk back and forth that ends as a straight
 // walk with the same values does.
 #include "core/scanlib.h"
-#include "imaging/hostimaging.h"
 #include "foundation/controls/slider.h"
+#include "imaging/hostimaging.h"
 #include "pages/corrections/correctionpages.h"
 #include "pages/expert.h"
 #include "qvxscan/imagetypes.h"
@@ -27,8 +27,8 @@ constexpr int kDotsPerKilometre = 11811024; // 300 dpi
 // A grey test card: a ramp across, with dark specks on a light band, so that every correction changes it.
 ImagePtr TestCard()
 {
-    ImagePtr image(ScanLib::CreateImage(IMAGE_GREY8, kWidth, kHeight, kDotsPerKilometre, kDotsPerKilometre, 0,
-                                        nullptr, 0));
+    ImagePtr image(
+        ScanLib::CreateImage(IMAGE_GREY8, kWidth, kHeight, kDotsPerKilometre, kDotsPerKilometre, 0, nullptr, 0));
     if (!image)
         return nullptr;
     for (int y = 0; y < kHeight; ++y)
@@ -153,7 +153,7 @@ TEST_F(CorrectionPagesTest, EachPageShowsThePaneBesideItWithItsEffectInTheRightV
         int slider; // moved to value so that the effect is plain
         int value;
     } cases[] = {
-        {PAGE_BRIGHT, IDC_BCI_BRIGHTNESS, 60}, {PAGE_BKGND, IDC_BKGND_LEVEL, 90}, {PAGE_MOIRE, IDC_MOIRE_LEVEL, 10},
+        {PAGE_BRIGHT, IDC_BCI_BRIGHTNESS, 60}, {PAGE_BKGND, IDC_BKGND_LEVEL, 90},  {PAGE_MOIRE, IDC_MOIRE_LEVEL, 10},
         {PAGE_DUST, IDC_DUST_LEVEL, 200},      {PAGE_NOISE, IDC_NOISE_LEVEL, 100},
     };
     for (const Case& c : cases)
@@ -185,8 +185,7 @@ TEST_F(CorrectionPagesTest, EachPageShowsThePaneBesideItWithItsEffectInTheRightV
     // Enlarged, the pane follows the sheet's right edge and the page keeps its third.
     CRect sheetRect;
     m_sheet->GetWindowRect(&sheetRect);
-    m_sheet->SetWindowPos(nullptr, 0, 0, sheetRect.Width() + 300, sheetRect.Height() + 200,
-                          SWP_NOMOVE | SWP_NOZORDER);
+    m_sheet->SetWindowPos(nullptr, 0, 0, sheetRect.Width() + 300, sheetRect.Height() + 200, SWP_NOMOVE | SWP_NOZORDER);
     PumpMessages();
     CRect client;
     CRect paneRect;
