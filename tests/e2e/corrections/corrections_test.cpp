@@ -184,11 +184,19 @@ protected:
         for (int id : autoIds)
             if (VisibleChild(page, id) && IsChecked(page, id))
                 Click(page, id);
-        if (HWND slider = VisibleChild(page, wanted->slider))
+        HWND slider = wanted->slider ? VisibleChild(page, wanted->slider) : nullptr;
+        if (m_bWander && slider)
         {
-            ::SendMessageA(slider, WM_KEYDOWN, VK_END, 0);
-            ::SendMessageA(slider, WM_KEYUP, VK_END, 0);
+            // Another value first, on to the next correction with it and back again.
+            PressKey(slider, VK_HOME);
+            HWND sheet = GetParent(page);
+            HWND next = NextPage(sheet);
+            ASSERT_NE(next, page);
+            Click(sheet, kBackButton);
+            ASSERT_EQ(WaitForPageChange(sheet, next), page);
         }
+        if (slider)
+            PressKey(slider, VK_END);
         HWND sheet = GetParent(page);
         // The pane's "show the correction" button: the right view shows the page's values.
         HWND before = ChildWithText(sheet, Resource(IDS_PANE_BEFORE));
@@ -208,6 +216,12 @@ protected:
         ::SetWindowPos(sheet, nullptr, 0, 0, saved.right - saved.left, saved.bottom - saved.top,
                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         Host().WaitUntilIdle(10000);
+    }
+
+    static void PressKey(HWND window, UINT key)
+    {
+        ::SendMessageA(window, WM_KEYDOWN, key, 0);
+        ::SendMessageA(window, WM_KEYUP, key, 0);
     }
 
     // The full path to the final page with the kind of original and the correction given, then the
@@ -280,7 +294,8 @@ protected:
         return picture;
     }
 
-    int m_nVisited = 0; // times the correction under test was set on its page
+    int m_nVisited = 0;     // times the correction under test was set on its page
+    bool m_bWander = false; // the correction's page is left with another value and entered again
 };
 
 TEST_F(CorrectionsTest, SwitchedOffNothingChanges)
@@ -318,6 +333,22 @@ TEST_F(CorrectionsTest, EachCorrectionDeliversWhatItDoesToTheBed)
                                                   << ", corrected " << expected->width << " x " << expected->height;
         EXPECT_LT(fromCorrected, fromBed) << "the file is nearer the bed than the corrected bed";
     }
+}
+
+// Brightness on the first correction page, dust on the next: leaving the first with another value and
+// coming back delivers what the straight walk delivers (the host's end checks that no image is left).
+TEST_F(CorrectionsTest, BackAndNextWithOtherValuesBetweenDeliversTheStraightWalk)
+{
+    const Correction& brightness = kCorrections[0];
+    OutputPicture straight = ScanWith(6, &brightness, "corrections-straight");
+    ASSERT_TRUE(straight.read);
+    m_bWander = true;
+    OutputPicture walked = ScanWith(6, &brightness, "corrections-wander");
+    ASSERT_TRUE(walked.read);
+    EXPECT_EQ(m_nVisited, 1);
+    EXPECT_EQ(walked.width, straight.width);
+    EXPECT_EQ(walked.height, straight.height);
+    EXPECT_TRUE(walked.rgb == straight.rgb) << "the walk back and forth delivered another picture";
 }
 } // namespace
 } // namespace qvxtest
