@@ -7,8 +7,10 @@
 #include "pages/questions/questions.h"
 #include "pages/scnsheet.h"
 #include "resources/resource.h"
+#include "views/imgview.h"
 #include "views/pagefit.h"
 #include "views/scnimg.h"
+#include "views/splitfrm.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +48,16 @@ bool UsingSourceUI()
 {
     CScanController* controller = CScanController::Get();
     return controller && controller->m_UIState;
+}
+
+// The areas are about to go: the preview pane's view must not keep editing or selecting any of them.
+void ResetPaneAreaEditing()
+{
+    CScanController* controller = CScanController::Get();
+    CScanSheet* sheet = controller ? controller->m_pSheet : nullptr;
+    CSplitFrame* frame = sheet ? sheet->m_pPreviewFrame : nullptr;
+    if (CImageView* view = frame ? frame->GetFirstView() : nullptr)
+        view->ResetAreaEditing();
 }
 } // namespace
 
@@ -87,6 +99,7 @@ void CExpertObject::ClearAll()
     // the user put it.
     if (IsPrinterProcess(ScanProcessOfRun()))
         m_TempFile.Empty();
+    ResetPaneAreaEditing();
     ClearRedEyeAreas();
 }
 
@@ -95,6 +108,7 @@ void CExpertObject::ClearImages()
     for (ImagePtr* slot : {&m_pScanImage, &m_pPreviewSource, &m_pPreview, &m_pDerivedC, &m_pDerivedA, &m_pDerivedB})
         slot->reset();
     m_State = StateWords{};
+    ResetPaneAreaEditing();
     ClearRedEyeAreas();
 }
 

@@ -17,13 +17,12 @@
 //  11  CDustPage           pages/corrections/correctionpages.h   template IDD_PAGE_DUST         17687
 //  12  CNoiseRemovalPage   pages/corrections/correctionpages.h   template IDD_PAGE_NOISE        17684
 //  13  CBrightPage         pages/corrections/correctionpages.h   template IDD_PAGE_BRIGHT       17680
-//  14  CRedEyeRemovalPage  pages/redeyepg.h      template IDD_PAGE_REDEYE       17688
+//  14  CRedEyeRemovalPage  pages/redeye/redeyepg.h template IDD_PAGE_REDEYE       17688
 //  15  CRawPage            pages/output/rawpage.h template IDD_PAGE_RAW          17701
 //  16  CFileSavePage       pages/output/filesavepage.h template IDD_PAGE_FILESAVE 17702
 //  17  CScanProgressPage   pages/progresspg.h    template IDD_PAGE_SCANPROGRESS 17692
 // Each is a CScanPropertyPage (pages/scnprpg.h) with a default constructor; the six effect pages take the
-// sheet instead (explicit CBrightPage(CScanSheet* sheet)). Until a page's header exists the sheet stands a
-// bare page of pages/placeholders/ in its place (pages/scnsheet_pages.cpp).
+// sheet instead (explicit CBrightPage(CScanSheet* sheet)).
 #pragma once
 
 #include "pages/pageorder.h"

@@ -1,5 +1,4 @@
-// The sheet's 18 page objects. The pages that later work fills in are bare pages with their own templates
-// (pages/placeholders/laterpages.h), so that the whole path can be walked.
+// The sheet's 18 page objects.
 #include "pages/calibpg.h"
 #include "pages/corrections/correctionpages.h"
 #include "pages/croppg.h"
@@ -8,9 +7,9 @@
 #include "pages/output/filesavepage.h"
 #include "pages/output/printpage.h"
 #include "pages/output/rawpage.h"
-#include "pages/placeholders/laterpages.h"
 #include "pages/progresspg.h"
 #include "pages/quickpg.h"
+#include "pages/redeye/redeyepg.h"
 #include "pages/resamplepg.h"
 #include "pages/scnsheet.h"
 #include "pages/welcpg.h"

@@ -168,9 +168,6 @@
 #define IDS_MENU_ABOUT 17895
 #define IDM_HELP_CONTENTS 57268
 #define IDM_ABOUT_BOX 57340
-// The placeholder pages' line of text (sheet range 42700-42899).
-#define IDC_PLACEHOLDER_TITLE 42700
-#define IDC_PLACEHOLDER_TEXT 42701
 // (end of sheet)
 // The automatic crop could not find the document.
 #define IDS_AUTOCROP_FAILED 17955
@@ -710,6 +707,18 @@
 // ---------------------------------------------------------------------------------------------------
 // REDEYEPAGE: the red-eye page and its colour picker (own range 44900-44999).
 // ---------------------------------------------------------------------------------------------------
+#define IDD_COLOR_PICKER 17709
+#define IDS_REDEYE_NO_AREA 17997
+#define IDH_COLOR_PICKER 8586
+#define IDC_EFFECT_PICKER_PLACE 381
+#define IDC_REDEYE_TOLERANCE_LABEL 382
+#define IDC_REDEYE_TOLERANCE 423
+#define IDC_COLOR_PICKER 428
+#define IDC_REDEYE_PICKER_LABEL 448
+#define IDC_REDEYE_PROMPT 44900
+#define IDC_REDEYE_TOLERANCE_LOW 44901
+#define IDC_REDEYE_TOLERANCE_HIGH 44902
+#define IDC_REDEYE_EDIT_HINT 44903
 // (end of REDEYEPAGE)
 
 // ---------------------------------------------------------------------------------------------------

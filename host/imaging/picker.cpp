@@ -13,6 +13,8 @@ namespace
 {
 
 constexpr const char* PICKER_PROPERTY = "HalvoHostColorPicker";
+// The notification a picker's dialog gets when a colour has been chosen.
+constexpr WORD PICKER_DONE = 4;
 
 struct Picker
 {
@@ -128,6 +130,8 @@ BOOL __cdecl ColorPickerCommand(ScanLibHostApp*, HWND dialog, WPARAM wParam, LPA
         return FALSE;
     *color = MakeRgbColor(GetRValue(choose.rgbResult), GetGValue(choose.rgbResult), GetBValue(choose.rgbResult));
     SetPickerColor(dialog, control, color);
+    // The dialog hears that the choice is finished once the change has been taken.
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(control, PICKER_DONE), reinterpret_cast<LPARAM>(swatch));
     return TRUE;
 }
 
