@@ -297,7 +297,8 @@ BOOL CRedEyeRemovalPage::OnCommand(WPARAM wParam, LPARAM lParam)
 
 LRESULT CRedEyeRemovalPage::OnWizardNext()
 {
-    if (IsEffectOn())
+    // Without a scan image there is nothing to mark, and nothing to ask for.
+    if (IsEffectOn() && CurrentRecord())
     {
         if (!HasRedEyeAreas())
         {

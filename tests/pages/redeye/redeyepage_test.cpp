@@ -93,21 +93,18 @@ protected:
     {
         WizardTest::SetUpTestSuite();
         UseHostImaging();
-        SliderRegisterClass(::GetModuleHandleA(nullptr));
     }
 
     RedEyePageTest() { m_controller.m_ScanImageType = IMAGE_RGB24; }
 
     void TearDown() override
     {
-        AfxGetApp()->m_pMainWnd = nullptr;
         CloseFrame();
         WizardTest::TearDown();
     }
 
     ~RedEyePageTest() override
     {
-        AfxGetApp()->m_pMainWnd = nullptr;
         CloseFrame();
         Close();
         m_controller.FreeExperts();
@@ -133,8 +130,6 @@ protected:
     CRedEyeRemovalPage* OpenPage(int on)
     {
         Open();
-        // The slider draws in the main window's look.
-        AfxGetApp()->m_pMainWnd = m_sheet;
         ImageTypeFeature* row = CScanSheet::GetCurrentFeatureRow();
         EXPECT_NE(row, nullptr);
         if (!row)
@@ -238,13 +233,14 @@ TEST_F(RedEyePageTest, NextWithTheEffectOnAndNothingMarkedAsksAndStays)
     struct Case
     {
         int on;
+        bool scanned;
         bool marked;
         bool asks;
-    } cases[] = {{1, false, true}, {1, true, false}, {0, false, false}};
+    } cases[] = {{1, true, false, true}, {1, true, true, false}, {0, true, false, false}, {1, false, false, false}};
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << "on " << c.on << " marked " << c.marked);
-        CScanExpert* record = AddScan();
+        SCOPED_TRACE(testing::Message() << "on " << c.on << " scanned " << c.scanned << " marked " << c.marked);
+        CScanExpert* record = c.scanned ? AddScan() : nullptr;
         if (c.marked)
             record->AddRedEyeArea(RectArea(10, 10, 20, 20, MakeRgbColor(0, 0, 0)));
         ASSERT_NE(OpenPage(c.on), nullptr);
@@ -257,7 +253,6 @@ TEST_F(RedEyePageTest, NextWithTheEffectOnAndNothingMarkedAsksAndStays)
         {
             EXPECT_NE(QuestionAnswer::text.find("No red eye is marked"), std::string::npos) << QuestionAnswer::text;
         }
-        AfxGetApp()->m_pMainWnd = nullptr;
         Close();
         m_controller.FreeExperts();
     }
