@@ -57,6 +57,35 @@ struct QuestionAnswer
     }
 };
 
+// Answers the host's colour dialog: red, green and blue typed into its boxes, then OK.
+struct ColourDialogAnswer
+{
+    static inline int answered = 0;
+    static inline HWND shown = nullptr;
+    static BOOL CALLBACK Find(HWND window, LPARAM)
+    {
+        // The colour dialog's red, green and blue boxes.
+        constexpr int kRedBox = 706;
+        constexpr int kGreenBox = 707;
+        constexpr int kBlueBox = 708;
+        if (!::IsWindowVisible(window) || !::GetDlgItem(window, kRedBox))
+            return TRUE;
+        ++answered;
+        shown = window;
+        ::SetDlgItemTextA(window, kRedBox, "12");
+        ::SetDlgItemTextA(window, kGreenBox, "34");
+        ::SetDlgItemTextA(window, kBlueBox, "56");
+        ::SendMessageA(::GetDlgItem(window, kBlueBox), WM_KILLFOCUS, 0, 0);
+        ::PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        return FALSE;
+    }
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
+    {
+        if (!answered)
+            ::EnumThreadWindows(::GetCurrentThreadId(), Find, 0);
+    }
+};
+
 void Paint(_rimage& image, int left, int top, int right, int bottom, COLORREF c)
 {
     for (int y = top; y < bottom; ++y)
@@ -180,6 +209,14 @@ TEST_F(RedEyePageTest, ThePickerSitsAtItsPlaceAndTheControlsFollowTheSwitch)
     EXPECT_EQ(page->m_bReady, 1);
     EXPECT_EQ(SliderGetValue(page->m_hWnd, IDC_REDEYE_TOLERANCE), 7);
     Shot("redeye_page.bmp");
+    RECT saved;
+    ::GetWindowRect(m_sheet->m_hWnd, &saved);
+    ::SetWindowPos(m_sheet->m_hWnd, nullptr, 0, 0, 1000, 760, SWP_NOMOVE | SWP_NOZORDER);
+    PumpMessages();
+    Shot("redeye_page_large.bmp");
+    ::SetWindowPos(m_sheet->m_hWnd, nullptr, 0, 0, saved.right - saved.left, saved.bottom - saved.top,
+                   SWP_NOMOVE | SWP_NOZORDER);
+    PumpMessages();
 
     // The picker: a child of the page at the placeholder's corner, whose swatch the host has taken over.
     ASSERT_TRUE(page->m_pPicker && ::IsWindow(page->m_pPicker->m_hWnd));
@@ -282,12 +319,17 @@ TEST_F(RedEyePageTest, TheSelectedAreaAndThePickerShareTheirColour)
     EXPECT_EQ(record->GetRedEyeArea(0)->color.rgb.green, 0);
     EXPECT_EQ(page->m_bPreviewPending, 1);
 
-    // The host's "done" notification from the swatch reaches the page as "ColorPickerDone".
-    page->m_pPicker->m_Color = MakeRgbColor(4, 5, 6);
-    page->m_pPicker->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_COLOR_PICKER, 4),
-                                 reinterpret_cast<LPARAM>(::GetDlgItem(page->m_pPicker->m_hWnd, IDC_COLOR_PICKER)));
+    // A click on the swatch opens the host's colour dialog; the colour chosen there reaches the selected area.
+    ColourDialogAnswer::answered = 0;
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, ColourDialogAnswer::Tick);
+    ::SendMessageA(::GetDlgItem(page->m_pPicker->m_hWnd, IDC_COLOR_PICKER), BM_CLICK, 0, 0);
+    ::KillTimer(nullptr, timer);
     PumpMessages();
-    EXPECT_EQ(record->GetRedEyeArea(1)->color.rgb.green, 5);
+    EXPECT_EQ(ColourDialogAnswer::answered, 1);
+    EXPECT_EQ(page->GetPickerColor().rgb.red, 12);
+    EXPECT_EQ(record->GetRedEyeArea(1)->color.rgb.red, 12);
+    EXPECT_EQ(record->GetRedEyeArea(1)->color.rgb.green, 34);
+    EXPECT_EQ(record->GetRedEyeArea(1)->color.rgb.blue, 56);
 
     // Freeing the scan's images drops the view's selection with the areas.
     record->ClearImages();
