@@ -55,7 +55,7 @@ void ResetPaneAreaEditing()
 {
     CScanController* controller = CScanController::Get();
     CScanSheet* sheet = controller ? controller->m_pSheet : nullptr;
-    CSplitFrame* frame = sheet ? sheet->m_pPreviewFrame : nullptr;
+    CSplitFrame* frame = sheet ? sheet->LivePreviewFrame() : nullptr;
     if (CImageView* view = frame ? frame->GetFirstView() : nullptr)
         view->ResetAreaEditing();
 }

@@ -92,7 +92,7 @@ BOOL CRedEyeRemovalPage::HasRedEyeAreas()
 
 CImageView* CRedEyeRemovalPage::FirstView() const
 {
-    CSplitFrame* frame = m_pSheet ? m_pSheet->m_pPreviewFrame : nullptr;
+    CSplitFrame* frame = m_pSheet ? m_pSheet->LivePreviewFrame() : nullptr;
     return frame ? frame->GetFirstView() : nullptr;
 }
 
@@ -115,8 +115,8 @@ void CRedEyeRemovalPage::ShowAreas(BOOL show)
 
 void CRedEyeRemovalPage::SetDrawMode(BOOL draw)
 {
-    if (m_pSheet && m_pSheet->m_pPreviewFrame)
-        m_pSheet->m_pPreviewFrame->SetRedEyeDrawMode(draw);
+    if (CSplitFrame* frame = m_pSheet ? m_pSheet->LivePreviewFrame() : nullptr)
+        frame->SetRedEyeDrawMode(draw);
 }
 
 ScanLibColor CRedEyeRemovalPage::GetPickerColor()
@@ -233,7 +233,7 @@ void CRedEyeRemovalPage::OnEffectOn()
     UpdateData(TRUE);
     m_pSheet->SetEffectOn(this, !m_pSheet->IsEffectOn(this));
     UpdateControlStates();
-    CSplitFrame* frame = m_pSheet->m_pPreviewFrame;
+    CSplitFrame* frame = m_pSheet->LivePreviewFrame();
     CImageView* first = frame ? frame->GetFirstView() : nullptr;
     CImageView* second = frame ? frame->GetSecondView() : nullptr;
     if (first && second)

@@ -172,6 +172,8 @@ protected:
     // A preview frame of the sheet's, so that the page has a first view whose selection it follows.
     CImageView* MakeFrame()
     {
+        if (CSplitFrame* shown = m_sheet->LivePreviewFrame())
+            return shown->GetFirstView();
         m_pHost = new CWnd;
         m_pHost->CreateEx(0, AfxRegisterWndClass(0), "Pane", WS_OVERLAPPED | WS_CLIPCHILDREN, 0, 0, 400, 300, nullptr,
                           nullptr);
@@ -181,12 +183,16 @@ protected:
         if (!frame->Create(nullptr, "", WS_BORDER, client, m_pHost))
             return nullptr;
         m_sheet->m_pPreviewFrame = frame;
+        m_sheet->m_hPreviewFrame = frame->m_hWnd;
         return frame->GetFirstView();
     }
     void CloseFrame()
     {
         if (m_sheet)
+        {
             m_sheet->m_pPreviewFrame = nullptr;
+            m_sheet->m_hPreviewFrame = nullptr;
+        }
         if (m_pHost)
         {
             m_pHost->DestroyWindow(); // the frame and its views delete themselves with their windows
