@@ -126,15 +126,8 @@ protected:
 
     RedEyePageTest() { m_controller.m_ScanImageType = IMAGE_RGB24; }
 
-    void TearDown() override
-    {
-        CloseFrame();
-        WizardTest::TearDown();
-    }
-
     ~RedEyePageTest() override
     {
-        CloseFrame();
         Close();
         m_controller.FreeExperts();
         EXPECT_EQ(GetHostImagingCounters().images, 0);
@@ -169,41 +162,15 @@ protected:
         return PageAt<CRedEyeRemovalPage>(PAGE_REDEYE);
     }
 
-    // A preview frame of the sheet's, so that the page has a first view whose selection it follows.
-    CImageView* MakeFrame()
+    // The pane's first view, where the areas are selected.
+    CImageView* FirstView() const
     {
-        if (CSplitFrame* shown = m_sheet->LivePreviewFrame())
-            return shown->GetFirstView();
-        m_pHost = new CWnd;
-        m_pHost->CreateEx(0, AfxRegisterWndClass(0), "Pane", WS_OVERLAPPED | WS_CLIPCHILDREN, 0, 0, 400, 300, nullptr,
-                          nullptr);
-        auto* frame = new CSplitFrame(m_sheet, FALSE);
-        CRect client;
-        m_pHost->GetClientRect(&client);
-        if (!frame->Create(nullptr, "", WS_BORDER, client, m_pHost))
-            return nullptr;
-        m_sheet->m_pPreviewFrame = frame;
-        m_sheet->m_hPreviewFrame = frame->m_hWnd;
-        return frame->GetFirstView();
-    }
-    void CloseFrame()
-    {
-        if (m_sheet)
-        {
-            m_sheet->m_pPreviewFrame = nullptr;
-            m_sheet->m_hPreviewFrame = nullptr;
-        }
-        if (m_pHost)
-        {
-            m_pHost->DestroyWindow(); // the frame and its views delete themselves with their windows
-            delete m_pHost;
-            m_pHost = nullptr;
-        }
+        CSplitFrame* pane = m_sheet ? m_sheet->LivePreviewFrame() : nullptr;
+        return pane ? pane->GetFirstView() : nullptr;
     }
 
     BOOL Enabled(int id) const { return ::IsWindowEnabled(Control(PAGE_REDEYE, id)); }
 
-    CWnd* m_pHost = nullptr;
 };
 
 TEST_F(RedEyePageTest, ThePickerSitsAtItsPlaceAndTheControlsFollowTheSwitch)
@@ -306,10 +273,16 @@ TEST_F(RedEyePageTest, TheSelectedAreaAndThePickerShareTheirColour)
     CScanExpert* record = AddScan();
     record->AddRedEyeArea(RectArea(10, 10, 20, 20, MakeRgbColor(0, 0, 0)));
     record->AddRedEyeArea(RectArea(50, 10, 60, 20, MakeRgbColor(10, 80, 200)));
+    // With a prescan and the toolbars the sheet shows its preview pane beside the page.
+    record->SetImage(CopyImage(record->m_pSourceImage.get()));
+    m_controller.InitToolBars();
+    m_controller.m_PrescanImage = 1;
+    m_controller.m_UIState = 1;
     CRedEyeRemovalPage* page = OpenPage(1);
     ASSERT_NE(page, nullptr);
-    CImageView* view = MakeFrame();
+    CImageView* view = FirstView();
     ASSERT_NE(view, nullptr);
+    Shot("redeye_pane.bmp");
 
     // The view selects the second area: the picker shows its colour, and new areas would take it.
     view->m_SelectedArea = 1;
