@@ -862,4 +862,32 @@
 // ---------------------------------------------------------------------------------------------------
 // GROUPS: the dialog base, group windows, group tree and roll-ups (own range 45400-45499).
 // ---------------------------------------------------------------------------------------------------
+// The group window and its tree.
+#define IDD_GROUP 21710
+#define IDC_GROUP_TREE 100
+#define IDB_GROUP_TREE 21767
+#define IDB_GROUP_ROLLDOWN 21768
+#define IDB_GROUP_ROLLUP 21769
+#define IDB_GROUP_CLOSE 21770
+#define IDB_GROUP_PIN 21771
+#define IDR_GROUP_MENU 21771
+#define IDS_GROUP_NAME_TAKEN 21905
+#define IDS_ROLLUP_KEEP_MARKER 21906
+#define IDS_GROUP_CAPTION_SEPARATOR 21912
+#define IDS_GROUP_DEFAULT_NAME 21913
+#define IDS_DIALOG_UNTITLED 21941
+#define IDS_GROUP_CAPTION_FONT 62003
+// Commands of a group and of its context menu.
+#define ID_GROUP_CLOSE_ALL 53253
+#define ID_GROUP_DOCK_ALL 53254
+#define ID_GROUP_CLOSE 53255
+#define ID_GROUP_OPEN 53256
+#define ID_GROUP_ROLLUP 53257
+#define ID_GROUP_DOCK 53258
+#define ID_GROUP_PIN 53259
+#define ID_GROUP_UNPIN 53260
+#define ID_GROUP_SHOW_TREE 53261
+#define ID_GROUP_HIDE_TREE 53262
+#define ID_GROUP_HELP 53263
+#define ID_GROUP_NEW_FROM_PAGE 53264
 // (end of GROUPS)

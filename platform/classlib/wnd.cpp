@@ -178,7 +178,7 @@ LRESULT CALLBACK CbtFilterHook(int code, WPARAM wParam, LPARAM lParam)
 }
 } // namespace
 
-void AfxHookWindowCreate(CWnd* pWnd)
+void AFXAPI AfxHookWindowCreate(CWnd* pWnd)
 {
     AFX_WND_THREAD_STATE* pState = AfxGetWndThreadState();
     if (pState->m_hHookOldCbtFilter == nullptr)
@@ -187,7 +187,7 @@ void AfxHookWindowCreate(CWnd* pWnd)
     pState->m_pWndInit = pWnd;
 }
 
-BOOL AfxUnhookWindowCreate()
+BOOL AFXAPI AfxUnhookWindowCreate()
 {
     AFX_WND_THREAD_STATE* pState = AfxGetWndThreadState();
     if (pState->m_hHookOldCbtFilter != nullptr)
@@ -317,6 +317,11 @@ LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
 WNDPROC AFXAPI AfxGetAfxWndProc()
 {
     return &AfxWndProc;
+}
+
+MSG* AFXAPI AfxGetCurrentMessage()
+{
+    return &AfxGetWndThreadState()->m_lastSentMsg;
 }
 
 LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)

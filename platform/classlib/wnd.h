@@ -425,6 +425,14 @@ protected:
 // Dispatches one window message to pWnd, keeping the "current message" for Default() and reflection.
 CLASSLIB_API LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 CLASSLIB_API WNDPROC AFXAPI AfxGetAfxWndProc();
+// The creation hook, also for window classes of other libraries that create their windows through the
+// system themselves (a dialog with its own dialog procedure): arms it so that the next window this thread
+// creates is attached to pWnd before WM_NCCREATE. Disarming answers FALSE when no window was created.
+CLASSLIB_API void AFXAPI AfxHookWindowCreate(CWnd* pWnd);
+CLASSLIB_API BOOL AFXAPI AfxUnhookWindowCreate();
+// The message this thread is handling, which Default() passes on; a caller that dispatches a message
+// itself saves it, replaces it and restores it afterwards.
+CLASSLIB_API MSG* AFXAPI AfxGetCurrentMessage();
 // Sets a window's text only when it differs, so labels do not flicker.
 CLASSLIB_API void AFXAPI AfxSetWindowText(HWND hWndCtrl, LPCSTR lpszNew);
 

@@ -83,7 +83,4 @@ LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 // Dialogs and property pages use it: it runs OnInitDialog; everything else is done by AfxWndProc.
 INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
-// Arms the CBT hook so that the next window this thread creates is attached to pWnd before WM_NCCREATE.
-void AfxHookWindowCreate(CWnd* pWnd);
-// Disarms it; FALSE when no window was created since AfxHookWindowCreate.
-BOOL AfxUnhookWindowCreate();
+// AfxHookWindowCreate and AfxUnhookWindowCreate are exported: see wnd.h.

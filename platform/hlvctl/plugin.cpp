@@ -52,3 +52,12 @@ void WWndPlugInClient::PostMessageToPlugIns(HWND hWnd, UINT message, WPARAM wPar
     for (WWndPlugIn* plugIn : plugIns)
         plugIn->OnPostMessage(hWnd, message, wParam, lParam, result);
 }
+
+BOOL WWndPlugInClient::PLGINWndProcHelper(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult,
+                                          int stage)
+{
+    if (stage == PLUGIN_BEFORE)
+        return PreMessage(hWnd, message, wParam, lParam, pResult);
+    PostMessageToPlugIns(hWnd, message, wParam, lParam, *pResult);
+    return FALSE;
+}

@@ -7,6 +7,10 @@
 
 #include "hlvctl/export.h"
 
+// The two stages of PLGINWndProcHelper.
+constexpr int PLUGIN_BEFORE = 1;
+constexpr int PLUGIN_AFTER = 2;
+
 class HLVCTL_API WWndPlugIn
 {
 public:
@@ -35,6 +39,11 @@ public:
     // Gives the plug-in back to the caller, who then owns it; FALSE when the client does not hold it.
     BOOL RemovePlugIn(WWndPlugIn* pPlugIn);
     int GetPlugInCount() const { return static_cast<int>(m_PlugIns.size()); }
+
+    // One stage of the plug-ins for a window procedure that runs them itself: stage PLUGIN_BEFORE answers
+    // TRUE when a plug-in handled the message (its result in *pResult); stage PLUGIN_AFTER shows the
+    // plug-ins the window's result *pResult and answers FALSE.
+    BOOL PLGINWndProcHelper(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult, int stage);
 
     // Runs the plug-ins around the window's own procedure (windowProc (message, wParam, lParam)).
     template <class Proc>
