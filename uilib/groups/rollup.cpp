@@ -197,51 +197,71 @@ void WRollup::OnDestroyPage()
     m_bCreated = FALSE;
 }
 
-LRESULT WRollup::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+BOOL WRollup::OnPageMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     switch (message)
     {
     case WM_NCCREATE:
         if (!OnNcCreate(reinterpret_cast<CREATESTRUCTA*>(lParam)))
-            return FALSE;
-        break;
+        {
+            *result = FALSE;
+            return TRUE;
+        }
+        return FALSE;
     case WM_COMMAND:
         if (LOWORD(wParam) == ID_GROUP_CLOSE && lParam == 0)
         {
             ClosePage();
-            return 0;
+            *result = 0;
+            return TRUE;
         }
-        break;
+        return FALSE;
     case WM_MEASUREITEM:
         if (reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->CtlType == ODT_MENU &&
             MenuOnMeasureItem(m_hWnd, reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)))
+        {
+            *result = TRUE;
             return TRUE;
-        break;
+        }
+        return FALSE;
     case WM_DRAWITEM:
         if (reinterpret_cast<DRAWITEMSTRUCT*>(lParam)->CtlType == ODT_MENU &&
             MenuOnDrawItem(m_hWnd, reinterpret_cast<DRAWITEMSTRUCT*>(lParam)))
+        {
+            *result = TRUE;
             return TRUE;
-        break;
+        }
+        return FALSE;
     case WM_LBUTTONUP:
         if (WGroup* group = GetGroup(); group != nullptr && group->m_bPinned)
             HandFocusBack();
-        break;
+        return FALSE;
     case WM_ROLLUP_STAYOPEN:
-        m_bStayOpen = TRUE;
-        return 0;
     case WM_ROLLUP_MAYCLOSE:
-        m_bStayOpen = FALSE;
-        return 0;
+        m_bStayOpen = message == WM_ROLLUP_STAYOPEN;
+        *result = 0;
+        return TRUE;
     case WM_DESTROY:
         OnDestroyPage();
-        break;
+        return FALSE;
     default:
-        break;
+        return FALSE;
     }
+}
 
+LRESULT WRollup::DialogWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    if (OnPageMessage(message, wParam, lParam, &result))
+        return result;
+    return WDialog::WindowProc(message, wParam, lParam);
+}
+
+LRESULT WRollup::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
     if (m_pfnHandler == nullptr)
     {
-        const LRESULT result = WDialog::WindowProc(message, wParam, lParam);
+        const LRESULT result = DialogWindowProc(message, wParam, lParam);
         if (message == WM_INITDIALOG && !m_bKeepFocus)
             PostMessage(WM_LBUTTONUP);
         return result;
@@ -249,7 +269,7 @@ LRESULT WRollup::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
     if (message == WM_INITDIALOG)
     {
-        const LRESULT result = WDialog::WindowProc(message, wParam, lParam);
+        const LRESULT result = DialogWindowProc(message, wParam, lParam);
         GetWindowRect(&m_rectInit);
         CtlSetFontOnChildren(m_hWnd);
         m_pfnHandler(m_hWnd, message, wParam, lParam);
@@ -257,15 +277,16 @@ LRESULT WRollup::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             PostMessage(WM_LBUTTONUP);
         return result;
     }
+    // The callback comes first; what it leaves goes to the page's own handling while the window exists.
     const HWND hWnd = m_hWnd;
     const LRESULT result = m_pfnHandler(hWnd, message, wParam, lParam);
     if (message == WM_DESTROY)
     {
-        WDialog::WindowProc(message, wParam, lParam);
+        DialogWindowProc(message, wParam, lParam);
         return 0;
     }
     if (result == ROLLUP_UNHANDLED && ::IsWindow(hWnd))
-        return WDialog::WindowProc(message, wParam, lParam);
+        return DialogWindowProc(message, wParam, lParam);
     return result;
 }
 

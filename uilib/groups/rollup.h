@@ -76,6 +76,9 @@ protected:
 private:
     void CommonConstruct();
     LRESULT OnNcCreate(CREATESTRUCTA* create);
+    // The page's own messages; TRUE with *result when handled.
+    BOOL OnPageMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    LRESULT DialogWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     void OnDestroyPage();
     CString m_strTitle;
 };

@@ -376,6 +376,177 @@ TEST_F(GroupsTest, ReturnAndEscapeKeepTheGroupAndUnpinnedGroupClosesWhenLeft)
     EXPECT_EQ(group->m_hWnd, nullptr);
 }
 
+// The items of the popup menu on the screen, read from inside its loop and then closed.
+std::vector<UINT> g_menuItems;
+std::vector<UINT> g_menuChecks;
+
+void CALLBACK ReadMenuAndClose(HWND, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(nullptr, id);
+    HWND popup = FindWindowA("#32768", nullptr);
+    HMENU menu = popup != nullptr ? reinterpret_cast<HMENU>(SendMessageA(popup, MN_GETHMENU, 0, 0)) : nullptr;
+    for (int i = 0; menu != nullptr && i < GetMenuItemCount(menu); i++)
+    {
+        const UINT item = GetMenuItemID(menu, i);
+        g_menuItems.push_back(item);
+        if (GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_CHECKED)
+            g_menuChecks.push_back(item);
+    }
+    EndMenu();
+}
+
+// A right click on the caption that does not move: no drag, the context menu.
+std::vector<UINT> ContextMenuOf(WGroup& group)
+{
+    g_menuItems.clear();
+    g_menuChecks.clear();
+    RECT window;
+    group.GetWindowRect(&window);
+    const POINT caption = {window.left + 20, window.top + 8};
+    POINT client = caption;
+    group.ScreenToClient(&client);
+    PostMessageA(group.m_hWnd, WM_RBUTTONUP, 0, MAKELPARAM(client.x, client.y));
+    SetTimer(nullptr, 0, 200, ReadMenuAndClose);
+    group.SendMessage(WM_NCRBUTTONDOWN, HTCAPTION, MAKELPARAM(caption.x, caption.y));
+    Pump(50);
+    return g_menuItems;
+}
+
+bool Has(const std::vector<UINT>& items, UINT id)
+{
+    return std::find(items.begin(), items.end(), id) != items.end();
+}
+
+TEST_F(GroupsTest, ContextMenuFitsTheGroupsState)
+{
+    WGroup* group = OpenTwoPageGroup();
+    // Open with its tree: no "show the list", no page list.
+    std::vector<UINT> items = ContextMenuOf(*group);
+    ASSERT_FALSE(items.empty());
+    EXPECT_TRUE(Has(items, ID_GROUP_HIDE_TREE));
+    EXPECT_FALSE(Has(items, ID_GROUP_SHOW_TREE));
+    EXPECT_FALSE(Has(items, ID_SHOW_COLOURS));
+    EXPECT_TRUE(Has(items, ID_GROUP_DOCK));
+    EXPECT_TRUE(Has(items, ID_GROUP_UNPIN));
+    EXPECT_FALSE(Has(items, ID_GROUP_PIN));
+
+    // Rolled up: the page list at the top with the current page checked.
+    group->SendMessage(WM_COMMAND, ID_GROUP_ROLLUP);
+    items = ContextMenuOf(*group);
+    ASSERT_GE(items.size(), 2u);
+    EXPECT_EQ(items[0], static_cast<UINT>(ID_SHOW_COLOURS));
+    EXPECT_EQ(items[1], static_cast<UINT>(ID_SHOW_SIZE));
+    EXPECT_EQ(g_menuChecks, std::vector<UINT>{ID_SHOW_COLOURS});
+    EXPECT_FALSE(Has(items, ID_GROUP_NEW_FROM_PAGE));
+    // Its command opens that page.
+    group->SendMessage(WM_COMMAND, ID_SHOW_SIZE);
+    EXPECT_EQ(group->m_pCurPage, group->m_Pages[1]);
+    EXPECT_FALSE(group->m_bRolledUp);
+
+    // One page, docked: no page list, no tree commands, no dock.
+    WGroup* single = NewGroup("Single");
+    const POINT at = {520, 300};
+    m_pManager->AddPage(single, Notes(), TRUE, 0, TRUE, &at);
+    single->SendMessage(WM_COMMAND, ID_GROUP_DOCK);
+    items = ContextMenuOf(*single);
+    ASSERT_FALSE(items.empty());
+    EXPECT_NE(items[0], 0u); // no separator left at the top
+    for (UINT id : {static_cast<UINT>(ID_GROUP_SHOW_TREE), static_cast<UINT>(ID_GROUP_HIDE_TREE),
+                    static_cast<UINT>(ID_GROUP_NEW_FROM_PAGE), static_cast<UINT>(ID_GROUP_DOCK),
+                    static_cast<UINT>(ID_SHOW_NOTES)})
+        EXPECT_FALSE(Has(items, id)) << id;
+    EXPECT_FALSE(single->m_Tree.IsWindowVisible());
+}
+
+// Answers the message box that is up.
+int g_boxesAnswered = 0;
+
+void CALLBACK PressOkOnBox(HWND, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(nullptr, id);
+    if (HWND box = FindWindowA("#32770", nullptr))
+    {
+        g_boxesAnswered++;
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+    }
+}
+
+TEST_F(GroupsTest, GroupTitleIsRenamedInTheTree)
+{
+    WGroup* group = OpenTwoPageGroup();
+    NewGroup("Taken");
+    auto endEdit = [&](LPCSTR text) {
+        NMTVDISPINFOA info = {};
+        info.hdr.hwndFrom = group->m_Tree.m_hWnd;
+        info.hdr.idFrom = IDC_GROUP_TREE;
+        info.hdr.code = TVN_ENDLABELEDITA;
+        info.item.hItem = group->m_Tree.GetRoot();
+        info.item.pszText = const_cast<LPSTR>(text);
+        group->SendMessage(WM_NOTIFY, IDC_GROUP_TREE, reinterpret_cast<LPARAM>(&info));
+    };
+    // Only the title may be edited.
+    NMTVDISPINFOA begin = {};
+    begin.hdr.code = TVN_BEGINLABELEDITA;
+    begin.hdr.idFrom = IDC_GROUP_TREE;
+    begin.item.hItem = group->m_Tree.GetChildItem(group->m_Tree.GetRoot());
+    EXPECT_EQ(group->SendMessage(WM_NOTIFY, IDC_GROUP_TREE, reinterpret_cast<LPARAM>(&begin)), 1);
+
+    endEdit("  Palette  ");
+    EXPECT_STREQ(static_cast<LPCSTR>(group->m_strTitle), "Palette");
+    EXPECT_STREQ(static_cast<LPCSTR>(group->m_Tree.GetItemText(group->m_Tree.GetRoot())), "Palette");
+
+    // A name another group has, or none, is refused with a message and the title stays.
+    g_boxesAnswered = 0;
+    for (LPCSTR refused : {"Taken", "   "})
+    {
+        SetTimer(nullptr, 0, 200, PressOkOnBox);
+        endEdit(refused);
+        EXPECT_STREQ(static_cast<LPCSTR>(group->m_strTitle), "Palette");
+        Pump(50);
+        if (HWND editor = reinterpret_cast<HWND>(group->m_Tree.SendMessage(TVM_GETEDITCONTROL)))
+            SendMessageA(editor, WM_KEYDOWN, VK_ESCAPE, 0);
+        Pump(50);
+    }
+    EXPECT_EQ(g_boxesAnswered, 2);
+}
+
+// A page driven by a callback: it sees every message, answers the template's module, and leaves what it
+// does not handle to the dialog.
+std::vector<UINT> g_callbackMessages;
+
+LRESULT CallbackPage(HWND, UINT message, WPARAM, LPARAM lParam)
+{
+    g_callbackMessages.push_back(message);
+    if (message == WM_ROLLUP_GETINSTANCE)
+    {
+        *reinterpret_cast<HINSTANCE*>(lParam) = GetModuleHandleA(nullptr);
+        return 0;
+    }
+    if (message == WM_USER + 1)
+        return 42;
+    return ROLLUP_UNHANDLED;
+}
+
+TEST_F(GroupsTest, CallbackPageGetsItsMessages)
+{
+    g_callbackMessages.clear();
+    WGroup* group = NewGroup("Driven");
+    auto* page = new WRollup(7, IDD_PAGE_COLOURS, ID_SHOW_COLOURS, FALSE, CallbackPage);
+    EXPECT_EQ(page->GetTemplateInstance(), GetModuleHandleA(nullptr));
+    const POINT at = {300, 300};
+    ASSERT_EQ(m_pManager->AddPage(group, page, TRUE, 0, TRUE, &at), page);
+    ASSERT_TRUE(page->IsOpen());
+    EXPECT_TRUE(Has(g_callbackMessages, WM_INITDIALOG));
+    EXPECT_FALSE(IsRectEmpty(&page->m_rectInit));
+    EXPECT_EQ(page->SendMessage(WM_USER + 1), 42);
+    // Left by the callback to the page: the stay-open request still works.
+    page->SendMessage(WM_ROLLUP_STAYOPEN);
+    EXPECT_TRUE(page->AsksToStay());
+    group->SendMessage(WM_CLOSE);
+    EXPECT_FALSE(page->IsOpen());
+    EXPECT_TRUE(Has(g_callbackMessages, WM_DESTROY));
+}
+
 // Drags run the real loop: the mouse messages wait in the queue before the drag starts.
 void QueueDragTo(HWND source, POINT screen, UINT upMessage)
 {
