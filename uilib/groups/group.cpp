@@ -319,8 +319,8 @@ void WGroup::LayoutPage(WRollup* page)
     CalcWindowRect(&window);
     if (showTree)
     {
-        m_Tree.SetWindowPos(nullptr, kPageMargin + 1, kPageMargin, client.right - 2 * kPageMargin - 2,
-                            m_nTreeHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+        m_Tree.SetWindowPos(nullptr, kPageMargin + 1, kPageMargin, client.right - 2 * kPageMargin - 2, m_nTreeHeight,
+                            SWP_NOZORDER | SWP_NOACTIVATE);
         m_Tree.ShowWindow(SW_SHOW);
     }
     else
@@ -501,8 +501,7 @@ BOOL WGroup::OnCommand(WPARAM wParam, LPARAM lParam)
         if (m_pManager != nullptr)
             m_pManager->DockAll(FALSE);
         return TRUE;
-    case ID_GROUP_CLOSE:
-    {
+    case ID_GROUP_CLOSE: {
         const HWND hWnd = m_hWnd;
         SendMessage(WM_CLOSE);
         // Only a group that did close records the state to come back in.
@@ -579,8 +578,8 @@ void WGroup::AppendPageList(HMENU menu, UINT position)
 
 void WGroup::ShowContextMenu(POINT screenPoint)
 {
-    HMENU bar = ::LoadMenuA(AfxFindResourceHandle(MAKEINTRESOURCEA(IDR_GROUP_MENU), RT_MENU),
-                            MAKEINTRESOURCEA(IDR_GROUP_MENU));
+    HMENU bar =
+        ::LoadMenuA(AfxFindResourceHandle(MAKEINTRESOURCEA(IDR_GROUP_MENU), RT_MENU), MAKEINTRESOURCEA(IDR_GROUP_MENU));
     if (bar == nullptr)
         return;
     HMENU menu = ::GetSubMenu(bar, 0);
@@ -628,8 +627,8 @@ void WGroup::Serialize(CArchive& ar)
             WDialog::PixelsToDialogUnits(&m_rectSaved);
         }
         ar << m_strTitle;
-        const int words[] = {m_nReserved1, m_nGroupNumber, m_bOpen,    m_nReserved2, m_bRolledUp, m_nReserved3,
-                             m_bDocked,    m_bShowTree,    m_bPinned,  m_nColumn,    m_bOwnsPages};
+        const int words[] = {m_nReserved1, m_nGroupNumber, m_bOpen,   m_nReserved2, m_bRolledUp, m_nReserved3,
+                             m_bDocked,    m_bShowTree,    m_bPinned, m_nColumn,    m_bOwnsPages};
         for (int word : words)
             StoreWord(ar, word);
         for (LONG value : {m_rectSaved.left, m_rectSaved.top, m_rectSaved.right, m_rectSaved.bottom})

@@ -18,6 +18,10 @@ struct RollupDragRecord
     CObject* pItem; // the dragged group or page
 };
 
+#ifndef _WIN64
+static_assert(sizeof(RollupDragRecord) == 12, "the drag record is three 32-bit addresses");
+#endif
+
 // The clipboard format of dragged groups and pages, registered when the library is loaded.
 UINT GetRollupClipboardFormat();
 

@@ -28,9 +28,8 @@ GroupCaptionShared g_shared;
 
 HBITMAP LoadGroupBitmap(UINT id)
 {
-    return static_cast<HBITMAP>(
-        ::LoadImageA(AfxFindResourceHandle(MAKEINTRESOURCEA(id), RT_BITMAP), MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0,
-                     0, LR_DEFAULTCOLOR));
+    return static_cast<HBITMAP>(::LoadImageA(AfxFindResourceHandle(MAKEINTRESOURCEA(id), RT_BITMAP),
+                                             MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
 }
 
 HFONT MakeCaptionFont()
@@ -39,8 +38,8 @@ HFONT MakeCaptionFont()
     LOGFONTA font = {};
     font.lfHeight = 9 - g_shared.nCaptionHeight;
     font.lfWeight = FW_NORMAL;
-    font.lfCharSet = doubleByte ? static_cast<BYTE>(::GetACP() == 932 ? SHIFTJIS_CHARSET : DEFAULT_CHARSET)
-                                : DEFAULT_CHARSET;
+    font.lfCharSet =
+        doubleByte ? static_cast<BYTE>(::GetACP() == 932 ? SHIFTJIS_CHARSET : DEFAULT_CHARSET) : DEFAULT_CHARSET;
     lstrcpynA(font.lfFaceName, doubleByte ? "Terminal" : "MS Sans Serif", LF_FACESIZE);
     // The resource library may name a face and a point size ("face\npoints").
     CString spec;
@@ -333,8 +332,7 @@ LRESULT WGroup::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message)
     {
-    case WM_NCCALCSIZE:
-    {
+    case WM_NCCALCSIZE: {
         RECT* rect = reinterpret_cast<RECT*>(lParam);
         const DWORD style = GetStyle();
         const int frame = FrameWidth(style);
@@ -359,8 +357,7 @@ LRESULT WGroup::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             PaintCaption();
         }
         return TRUE;
-    case WM_SETTEXT:
-    {
+    case WM_SETTEXT: {
         // The system would draw its own caption with the text.
         const LRESULT result = ::DefWindowProcA(m_hWnd, message, wParam, lParam);
         PaintCaption();

@@ -104,8 +104,7 @@ void WGroup::OnTreeNotify(NMHDR* header, LRESULT* result)
 {
     switch (header->code)
     {
-    case TVN_SELCHANGEDA:
-    {
+    case TVN_SELCHANGEDA: {
         if (m_bRolledUp)
             return;
         auto* change = reinterpret_cast<NMTREEVIEWA*>(header);
@@ -122,8 +121,7 @@ void WGroup::OnTreeNotify(NMHDR* header, LRESULT* result)
             page->SetFocus();
         return;
     }
-    case TVN_BEGINDRAGA:
-    {
+    case TVN_BEGINDRAGA: {
         auto* drag = reinterpret_cast<NMTREEVIEWA*>(header);
         WRollup* page = reinterpret_cast<WRollup*>(drag->itemNew.lParam);
         if (page != nullptr && HoldsPage(page))
@@ -134,8 +132,7 @@ void WGroup::OnTreeNotify(NMHDR* header, LRESULT* result)
         }
         return;
     }
-    case TVN_BEGINLABELEDITA:
-    {
+    case TVN_BEGINLABELEDITA: {
         // Only the group's title can be renamed.
         auto* edit = reinterpret_cast<NMTVDISPINFOA*>(header);
         *result = edit->item.hItem != m_Tree.GetRoot();
@@ -143,8 +140,7 @@ void WGroup::OnTreeNotify(NMHDR* header, LRESULT* result)
             m_Tree.AttachEdit();
         return;
     }
-    case TVN_ENDLABELEDITA:
-    {
+    case TVN_ENDLABELEDITA: {
         auto* edit = reinterpret_cast<NMTVDISPINFOA*>(header);
         m_Tree.DetachEdit();
         if (edit->item.pszText == nullptr)

@@ -70,8 +70,8 @@ void WGroup::OnSizeGroup(int cx, int cy)
     if (m_Pages.GetSize() == 1 && !m_bRolledUp)
     {
         WRollup* page = m_Pages[0];
-        const bool changed =
-            cx != m_rectLastClient.right - m_rectLastClient.left || cy != m_rectLastClient.bottom - m_rectLastClient.top;
+        const bool changed = cx != m_rectLastClient.right - m_rectLastClient.left ||
+                             cy != m_rectLastClient.bottom - m_rectLastClient.top;
         if (page->IsOpen() && page->m_bResizable && changed && cx > 8 && cy > 8)
         {
             page->SetWindowPos(nullptr, 0, 0, cx - 8, cy - 8, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -141,14 +141,12 @@ LRESULT WGroup::WindowProcGroup(UINT message, WPARAM wParam, LPARAM lParam)
         WDialog::PixelsToDialogUnits(&m_rectSaved);
         RevokeTarget();
         break;
-    case WM_ACTIVATE:
-    {
+    case WM_ACTIVATE: {
         const LRESULT result = WDialog::WindowProc(message, wParam, lParam);
         OnActivateGroup(LOWORD(wParam));
         return result;
     }
-    case WM_CONTEXTMENU:
-    {
+    case WM_CONTEXTMENU: {
         POINT point = PointOf(lParam);
         if (point.x == -1 && point.y == -1)
         {
@@ -164,8 +162,7 @@ LRESULT WGroup::WindowProcGroup(UINT message, WPARAM wParam, LPARAM lParam)
         OnGetMinMax(reinterpret_cast<MINMAXINFO*>(lParam));
         return 0;
     case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONDBLCLK:
-    {
+    case WM_NCLBUTTONDBLCLK: {
         // A quick second click on a caption button is another press, not a double click.
         if (message == WM_NCLBUTTONDBLCLK && ButtonIndex(static_cast<UINT>(wParam)) < 0)
         {
@@ -258,8 +255,7 @@ LRESULT WGroup::WindowProcGroup(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         break;
-    case WM_SIZE:
-    {
+    case WM_SIZE: {
         const LRESULT result = WDialog::WindowProc(message, wParam, lParam);
         OnSizeGroup(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
         return result;
@@ -270,8 +266,7 @@ LRESULT WGroup::WindowProcGroup(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GROUP_EDIT_TITLE:
         m_Tree.EditLabelWithText(m_Tree.GetRoot(), m_strTitle);
         return 0;
-    case WM_NOTIFY:
-    {
+    case WM_NOTIFY: {
         NMHDR* header = reinterpret_cast<NMHDR*>(lParam);
         if (header->idFrom == IDC_GROUP_TREE)
         {

@@ -305,10 +305,9 @@ void WRollup::Serialize(CArchive& ar)
         WDialog::PixelsToDialogUnits(&init);
         WDialog::PixelsToDialogUnits(&last);
         const int helpId = static_cast<int>(m_nIDHelp);
-        const int words[] = {m_nId,        m_nTemplateId,    m_nCommandId, m_bCreated,    m_nReserved,
-                             m_bResizable, m_bKeepFocus,     helpId,       m_bKeepFocus,  m_bPersistent,
-                             m_bDestroyOnClose, init.left,   init.top,     init.right,    init.bottom,
-                             last.left,    last.top};
+        const int words[] = {m_nId,        m_nTemplateId, m_nCommandId, m_bCreated,    m_nReserved,       m_bResizable,
+                             m_bKeepFocus, helpId,        m_bKeepFocus, m_bPersistent, m_bDestroyOnClose, init.left,
+                             init.top,     init.right,    init.bottom,  last.left,     last.top};
         for (int word : words)
             StoreWord(ar, word);
         // A page that cannot be resized has no size worth keeping: its position goes in twice.

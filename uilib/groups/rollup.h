@@ -8,10 +8,10 @@
 class WGroup;
 
 // Messages between a group and its pages.
-constexpr UINT WM_ROLLUP_QUERYCLOSE = 0x5020; // lParam: BOOL* the page sets to refuse closing
-constexpr UINT WM_ROLLUP_SYSCOMMAND = 0x5095; // wParam: the command; lParam: RollupSysCommand*
-constexpr UINT WM_ROLLUP_STAYOPEN = 0x5097;   // keep an unpinned group open while deactivated
-constexpr UINT WM_ROLLUP_MAYCLOSE = 0x5098;   // the page no longer asks to stay
+constexpr UINT WM_ROLLUP_QUERYCLOSE = 0x5020;  // lParam: BOOL* the page sets to refuse closing
+constexpr UINT WM_ROLLUP_SYSCOMMAND = 0x5095;  // wParam: the command; lParam: RollupSysCommand*
+constexpr UINT WM_ROLLUP_STAYOPEN = 0x5097;    // keep an unpinned group open while deactivated
+constexpr UINT WM_ROLLUP_MAYCLOSE = 0x5098;    // the page no longer asks to stay
 constexpr UINT WM_ROLLUP_GETINSTANCE = 0x5400; // to a callback: lParam HINSTANCE* of the template's module
 // A callback's answer for messages it leaves to the dialog.
 constexpr LRESULT ROLLUP_UNHANDLED = static_cast<LRESULT>(0x80000000);

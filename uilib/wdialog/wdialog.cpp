@@ -74,13 +74,13 @@ int WDialog::DoModal()
     AfxHookWindowCreate(this);
     INT_PTR result = -1;
     if (m_lpszTemplateName != nullptr)
-        result = ::DialogBoxParamA(TemplateInstance(m_lpszTemplateName), m_lpszTemplateName, hWndParent, WDialogProc,
-                                   0);
+        result =
+            ::DialogBoxParamA(TemplateInstance(m_lpszTemplateName), m_lpszTemplateName, hWndParent, WDialogProc, 0);
     else if (m_lpDialogTemplate != nullptr)
     {
         HINSTANCE instance = GetTemplateInstance();
-        result = ::DialogBoxIndirectParamA(instance != nullptr ? instance : AfxGetInstanceHandle(),
-                                           m_lpDialogTemplate, hWndParent, WDialogProc, 0);
+        result = ::DialogBoxIndirectParamA(instance != nullptr ? instance : AfxGetInstanceHandle(), m_lpDialogTemplate,
+                                           hWndParent, WDialogProc, 0);
     }
     AfxUnhookWindowCreate();
     m_nFlags &= ~(WF_CONTINUEMODAL | WF_MODALLOOP);
@@ -163,8 +163,8 @@ BOOL WDialog::PreTranslateMessage(MSG* pMsg)
         // The tip wants the message addressed to the tool window under the point, in its coordinates.
         MSG relay = *pMsg;
         POINT point = pMsg->pt;
-        HWND hWndTool = reinterpret_cast<HWND>(m_pToolTip->SendMessage(TTM_WINDOWFROMPOINT, 0,
-                                                                       reinterpret_cast<LPARAM>(&point)));
+        HWND hWndTool =
+            reinterpret_cast<HWND>(m_pToolTip->SendMessage(TTM_WINDOWFROMPOINT, 0, reinterpret_cast<LPARAM>(&point)));
         if (hWndTool != nullptr)
         {
             relay.hwnd = hWndTool;

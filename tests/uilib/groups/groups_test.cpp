@@ -141,9 +141,9 @@ protected:
             new CDynLinkLibrary(GetModuleHandleA(nullptr), GetModuleHandleA(nullptr));
         (void)programResources;
         m_pFrame = new CTestFrame;
-        ASSERT_TRUE(m_pFrame->CreateEx(0, AfxRegisterWndClass(0, nullptr, reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1)),
-                                       "Roll-ups", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 100, 80, 760, 560,
-                                       nullptr, nullptr));
+        ASSERT_TRUE(m_pFrame->CreateEx(
+            0, AfxRegisterWndClass(0, nullptr, reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1)), "Roll-ups",
+            WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 100, 80, 760, 560, nullptr, nullptr));
         m_pFrame->SetForegroundWindow();
         m_pManager = new WRollupManager;
         m_pManager->SetFrame(m_pFrame);
@@ -633,7 +633,8 @@ TEST_F(GroupsTest, DropsAcceptOnlyWhatTheManagerHolds)
         // Addresses that are no group or page of this manager are never followed.
         {{AfxGetApp(), m_pManager, reinterpret_cast<CObject*>(&notAnObject)}, sizeof(RollupDragRecord), FALSE},
         {{AfxGetApp(), m_pManager, reinterpret_cast<CObject*>(static_cast<UINT_PTR>(0x12345678))},
-         sizeof(RollupDragRecord), FALSE},
+         sizeof(RollupDragRecord),
+         FALSE},
     };
     for (const Case& c : cases)
         EXPECT_EQ(tools->AcceptDrop(format, &c.record, c.size, POINT{0, 0}), c.accepted);
@@ -747,6 +748,52 @@ TEST_F(GroupsTest, ArrangementSurvivesAnArchiveRoundTrip)
     EXPECT_EQ(back->WindowRectInParent().top, -6);
     back->SendMessage(WM_COMMAND, ID_GROUP_OPEN);
     EXPECT_TRUE(back->m_Pages[0]->IsOpen());
+}
+
+TEST_F(GroupsTest, LoadingAppliesTheOpenMode)
+{
+    WGroup* closed = NewGroup("Closed");
+    closed->m_bPinned = FALSE;
+    WGroup* open = NewGroup("Open", GROUP_COLUMN_RIGHT);
+    open->m_bOpen = TRUE;
+    struct Case
+    {
+        int mode;
+        BOOL closedOpen;
+        BOOL closedPinned;
+        BOOL openOpen;
+    };
+    const Case cases[] = {{ROLLUP_OPEN_CLOSED, FALSE, FALSE, FALSE},
+                          {ROLLUP_OPEN_PINNED, TRUE, TRUE, TRUE},
+                          {ROLLUP_OPEN_AS_STORED, FALSE, FALSE, TRUE}};
+    for (const Case& c : cases)
+    {
+        m_pManager->m_nOpenMode = c.mode;
+        WRollupManager loaded;
+        ASSERT_EQ(Load(loaded, Store(*m_pManager)), 0);
+        EXPECT_EQ(loaded.m_nOpenMode, c.mode);
+        EXPECT_EQ(loaded.m_LeftColumn[0]->m_bOpen, c.closedOpen) << c.mode;
+        EXPECT_EQ(loaded.m_LeftColumn[0]->m_bPinned, c.closedPinned) << c.mode;
+        EXPECT_EQ(loaded.m_RightColumn[0]->m_bOpen, c.openOpen) << c.mode;
+    }
+}
+
+TEST_F(GroupsTest, DefaultNamesRunOutAfterTwoHundred)
+{
+    EXPECT_EQ(m_pManager->MakeUniqueGroupName(), CString("Group 1"));
+    for (int number = 1; number <= 200; number++)
+    {
+        if (number == 7)
+            continue;
+        CString name;
+        name.Format("Group %d", number);
+        NewGroup(name);
+    }
+    EXPECT_EQ(m_pManager->MakeUniqueGroupName(), CString("Group 7"));
+    NewGroup("Group 7", GROUP_COLUMN_RIGHT);
+    EXPECT_TRUE(m_pManager->MakeUniqueGroupName().IsEmpty());
+    EXPECT_EQ(m_pManager->FindGroupByTitle("Group 7"), m_pManager->m_RightColumn[0]);
+    EXPECT_EQ(m_pManager->FindGroupByTitle("group 7"), nullptr);
 }
 
 TEST_F(GroupsTest, PageWithoutSizeStoresItsPositionTwice)

@@ -200,8 +200,8 @@ TEST_F(WDialogTest, DialogUnitsRoundTrip)
     {
         RECT pixels;
     };
-    const Case cases[] = {{{10, 20, 10 + baseX * 25, 20 + baseY * 10}}, {{-30, -5, -30 + baseX * 2, -5 + baseY}},
-                          {{0, 0, 0, 0}}};
+    const Case cases[] = {
+        {{10, 20, 10 + baseX * 25, 20 + baseY * 10}}, {{-30, -5, -30 + baseX * 2, -5 + baseY}}, {{0, 0, 0, 0}}};
     for (const Case& c : cases)
     {
         RECT rect = c.pixels;
