@@ -86,6 +86,12 @@ public:
     }
 };
 
+void CALLBACK PressOkOnActiveWindow(HWND, UINT, UINT_PTR id, DWORD)
+{
+    ::KillTimer(nullptr, id);
+    ::PostMessageA(::GetActiveWindow(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+}
+
 class WDialogTest : public testing::Test
 {
 protected:
@@ -180,11 +186,7 @@ TEST_F(WDialogTest, ModalDialogReturnsItsResult)
     dialog.m_lpszTemplateName = MAKEINTRESOURCEA(IDD_WDIALOG_CLASSIC);
     dialog.m_pParentWnd = &m_owner;
     // Pressed once the dialog is up and the modal loop runs.
-    ::SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
-        ::KillTimer(nullptr, id);
-        HWND hWnd = ::GetActiveWindow();
-        ::PostMessageA(hWnd, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-    });
+    ::SetTimer(nullptr, 0, 50, PressOkOnActiveWindow);
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_TRUE(dialog.initialised);
     EXPECT_EQ(dialog.m_hWnd, nullptr);
