@@ -373,10 +373,19 @@ void WRollupManager::Serialize(CArchive& ar)
                 WGroup* group = DYNAMIC_DOWNCAST(WGroup, object);
                 if (group == nullptr)
                     AfxThrowArchiveException(CArchiveException::badClass, ar.m_strFileName);
+                // An object met twice would have two owners.
                 for (const auto& column : loaded)
                     for (WGroup* seen : column)
+                    {
                         if (seen == group)
                             AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
+                        for (int page = 0; page < group->GetPageCount(); page++)
+                            if (seen->HoldsPage(group->m_Pages[page]))
+                            {
+                                group->m_Pages.RemoveAll();
+                                AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
+                            }
+                    }
                 loaded[c].push_back(group);
             }
         }

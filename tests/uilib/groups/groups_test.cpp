@@ -838,6 +838,23 @@ TEST_F(GroupsTest, DamagedArchivesFailCleanly)
     EXPECT_NE(Load(foreign, wrongClass), 0);
     EXPECT_EQ(foreign.m_LeftColumn.GetSize(), 0);
 
+    // One page in two groups: the archive refers back to it, and no group may own it twice.
+    {
+        WRollupManager sharing;
+        auto* first = new WGroup(&sharing, m_pFrame, "First", GROUP_COLUMN_LEFT, FALSE);
+        auto* second = new WGroup(&sharing, m_pFrame, "Second", GROUP_COLUMN_LEFT, FALSE);
+        sharing.AddGroup(first);
+        sharing.AddGroup(second);
+        first->AddPageObject(Colours());
+        second->m_Pages.Add(first->m_Pages[0]);
+        second->m_bOwnsPages = FALSE;
+        const std::vector<BYTE> shared = Store(sharing);
+        second->m_Pages.RemoveAll();
+        WRollupManager loaded;
+        EXPECT_EQ(Load(loaded, shared), CArchiveException::badIndex);
+        EXPECT_EQ(loaded.m_LeftColumn.GetSize(), 0);
+    }
+
     // A null page: the empty group of the right column is told it holds one.
     // Its page count is the archive's last word: 0 becomes 1, followed by a null object tag.
     std::vector<BYTE> nullPage(bytes.begin(), bytes.end() - 2);
