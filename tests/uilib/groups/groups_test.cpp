@@ -513,6 +513,7 @@ TEST_F(GroupsTest, GroupTitleIsRenamedInTheTree)
 // A page driven by a callback: it sees every message, answers the template's module, and leaves what it
 // does not handle to the dialog.
 std::vector<UINT> g_callbackMessages;
+bool g_callbackRefusesClose = false;
 
 LRESULT CallbackPage(HWND, UINT message, WPARAM, LPARAM lParam)
 {
@@ -524,12 +525,18 @@ LRESULT CallbackPage(HWND, UINT message, WPARAM, LPARAM lParam)
     }
     if (message == WM_USER + 1)
         return 42;
+    if (message == WM_ROLLUP_QUERYCLOSE && g_callbackRefusesClose)
+    {
+        *reinterpret_cast<BOOL*>(lParam) = TRUE;
+        return 0;
+    }
     return ROLLUP_UNHANDLED;
 }
 
 TEST_F(GroupsTest, CallbackPageGetsItsMessages)
 {
     g_callbackMessages.clear();
+    g_callbackRefusesClose = false;
     WGroup* group = NewGroup("Driven");
     auto* page = new WRollup(7, IDD_PAGE_COLOURS, ID_SHOW_COLOURS, FALSE, CallbackPage);
     EXPECT_EQ(page->GetTemplateInstance(), GetModuleHandleA(nullptr));
@@ -542,7 +549,19 @@ TEST_F(GroupsTest, CallbackPageGetsItsMessages)
     // Left by the callback to the page: the stay-open request still works.
     page->SendMessage(WM_ROLLUP_STAYOPEN);
     EXPECT_TRUE(page->AsksToStay());
+
+    // A page that refuses to close keeps its group open and unrolled.
+    g_callbackRefusesClose = true;
+    group->SendMessage(WM_COMMAND, ID_GROUP_ROLLUP);
+    EXPECT_FALSE(group->m_bRolledUp);
     group->SendMessage(WM_CLOSE);
+    EXPECT_NE(group->m_hWnd, nullptr);
+    EXPECT_TRUE(page->IsOpen());
+    g_callbackRefusesClose = false;
+    // The system menu's close goes through the group's own close command.
+    group->SendMessage(WM_SYSCOMMAND, SC_CLOSE);
+    Pump(50);
+    EXPECT_EQ(group->m_hWnd, nullptr);
     EXPECT_FALSE(page->IsOpen());
     EXPECT_TRUE(Has(g_callbackMessages, WM_DESTROY));
 }
