@@ -448,6 +448,7 @@ void CScanSheet::RenderFirstPane(CScanPropertyPage* page)
     CImageView* second = pane ? pane->GetSecondView() : nullptr;
     if (!first || !second)
         return;
+    pane->FollowScanSize();
     // The second view follows the first's zoom while the first renders: it stays still until then.
     first->m_pPage = page;
     second->m_pPage = page;

@@ -7,6 +7,7 @@
 #include "foundation/busycount.h"
 #include "foundation/loadstr.h"
 #include "foundation/rdlutils.h"
+#include "pages/expert.h"
 #include "qvxscan/messages.h"
 #include "resources/resource.h"
 #include "views/imgview.h"
@@ -260,6 +261,16 @@ void CSplitFrame::ReinitialiseViews()
     if (m_pSingleView != nullptr && ::IsWindow(m_hSingleView))
         if (CImageView* view = ViewOf(m_pSingleView))
             view->Reinitialise();
+}
+
+void CSplitFrame::FollowScanSize()
+{
+    CImageView* first = GetFirstView();
+    CScanController* controller = CScanController::Get();
+    CScanExpert* record = controller ? controller->GetExpert(-1) : nullptr;
+    const _rimage* working = record ? record->m_pWorking.get() : nullptr;
+    if (first && working && (first->m_ImageWidth != working->width || first->m_ImageHeight != working->height))
+        ReinitialiseViews();
 }
 
 LRESULT CSplitFrame::OnUpdateZoom(WPARAM, LPARAM lParam)

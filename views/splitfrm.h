@@ -48,6 +48,9 @@ public:
     void SetRedEyeDrawMode(BOOL draw);
     // Lays both views out again, after the controller replaced the images.
     void ReinitialiseViews();
+    // Lays the views out again when the current scan is no longer the size they were laid out for (a new
+    // scan of another part after Back): a view must never ask for a region outside the image.
+    void FollowScanSize();
 
     // The views of the panes; null while a pane's window or its view is missing.
     CImageView* GetFirstView() const;

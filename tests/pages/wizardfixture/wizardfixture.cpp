@@ -3,7 +3,7 @@
 
 #include "core/scanlib.h"
 #include "engine/scanapp.h"
-#include "foundation/controls/slider.h"
+#include "foundation/utillib.h"
 #include "imaging/hostimaging.h"
 #include "resource.h"
 #include "uilib/numbox/numbox.h"
@@ -42,9 +42,9 @@ void WizardTest::SetUpTestSuite()
     AfxSetResourceHandle(LoadTestResources());
     // Page templates hold numeric boxes; the library registers their class when it loads.
     WNumbox::RegisterClass(::GetModuleHandleA(nullptr));
-    // So do the correction pages' sliders, for the program and for the resources.
-    SliderRegisterClass(::GetModuleHandleA(nullptr));
-    SliderRegisterClass(AfxGetResourceHandle());
+    // The correction pages' sliders are the utility layer's, which the library starts when it loads; an
+    // engine start later only counts it once more.
+    UtilLibInit();
     // Controls take their look from the application's main window, the host's in a real run.
     static CWnd mainWindow;
     if (!mainWindow.m_hWnd)
