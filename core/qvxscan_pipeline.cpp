@@ -545,29 +545,32 @@ int CScanController::OnPageBack(CScanPropertyPage* from, CScanPropertyPage* to)
     const int toPass = PassOfPage(*m_pSheet, to);
     ImagePtr* cache = record->m_pEffectImages;
 
+    // Without a recorded step forward (the pane was not shown on the way here) the working image is
+    // rebuilt up to the page before the target.
+    auto rebuildBefore = [&] {
+        const int target = m_pSheet->GetPageIndex(to);
+        const int before = m_pSheet->GetPreviousEffectPageIndex(target);
+        if (before != target)
+            RefreshPage(before);
+        else
+            RebuildCurrentImage();
+    };
     if (fromPass == 0 && toPass == 0)
     {
-        // The image now shown becomes the target page's after image again; the working image is rebuilt
-        // only when the step forward was not recorded.
+        // The image now shown becomes the target page's after image again.
         record->m_pWorkingNext = std::move(record->m_pWorking);
         if (record->m_pBeforePass0)
             record->m_pWorking = std::move(record->m_pBeforePass0);
         else
-        {
-            const int target = m_pSheet->GetPageIndex(to);
-            const int before = m_pSheet->GetPreviousEffectPageIndex(target);
-            if (before != target)
-                RefreshPage(before);
-            else
-                RebuildCurrentImage();
-        }
+            rebuildBefore();
         return 1;
     }
     if (fromPass == 1 && toPass == 0)
     {
-        if (!QVX_CHECK(record->m_pBeforePass1))
-            return 0;
-        record->m_pWorking = std::move(record->m_pBeforePass1);
+        if (record->m_pBeforePass1)
+            record->m_pWorking = std::move(record->m_pBeforePass1);
+        else
+            rebuildBefore();
         return 1;
     }
     if (fromPass == 1 && toPass == 1)

@@ -110,10 +110,13 @@ TEST_F(PageWalk, IntoPassOneAndBackTheSlotsStayApart)
     EXPECT_EQ(record.m_pWorking.get(), start);
     EXPECT_FALSE(record.m_pBeforePass1);
     ExpectNoSharedSlots(record);
-    // Back from pass 1 again has no saved image: refused, the record as it was.
-    EXPECT_EQ(Controller().OnPageBack(PageAt(PAGE_DUST), PageAt(PAGE_BRIGHT)), 0);
-    TakeAssertionReports();
-    EXPECT_EQ(record.m_pWorking.get(), start);
+    // Back from pass 1 without a recorded step forward (the pane was not shown): the working image is
+    // built again from the scan, without an assertion, and the image shown a moment ago is freed.
+    record.m_pWorking->bits[0] = 77;
+    ASSERT_EQ(Controller().OnPageBack(PageAt(PAGE_DUST), PageAt(PAGE_BRIGHT)), 1);
+    ASSERT_TRUE(record.m_pWorking);
+    EXPECT_EQ(ValueOf(record.m_pWorking), 10);
+    ExpectNoSharedSlots(record);
 }
 
 TEST_F(PageWalk, PassOneStepsMoveTheCachedPairs)
