@@ -82,6 +82,11 @@ void Put32(std::string& out, unsigned value)
 }
 } // namespace
 
+std::vector<HWND> DescendantsOf(HWND parent)
+{
+    return ChildrenOf(parent);
+}
+
 std::vector<HWND> TopWindowsOf(DWORD processId)
 {
     TopSearch search{processId, {}};

@@ -23,6 +23,8 @@ std::string ChildTexts(HWND window);
 HWND ChildWithText(HWND parent, const std::string& text);
 // The visible child (at any depth) with that control id, or null.
 HWND VisibleChild(HWND parent, int id);
+// Every child window at any depth, visible or not.
+std::vector<HWND> DescendantsOf(HWND parent);
 
 // Polls until `find` answers a window (or `done` is true); each poll also runs `between`.
 HWND WaitForWindow(const std::function<HWND()>& find, DWORD milliseconds, const std::function<void()>& between = {});

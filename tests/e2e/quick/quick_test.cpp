@@ -22,29 +22,6 @@ constexpr char kProfileSection[] = "Halvo CorporationVirtual ScannerHalvo Virtua
 constexpr int kOutputColorRow = 8;
 constexpr int kGreyColor = 1;
 
-// A child at any depth with that id, visible.
-HWND FindDescendant(HWND parent, int id)
-{
-    struct Search
-    {
-        int id;
-        HWND found;
-    } search{id, nullptr};
-    EnumChildWindows(
-        parent,
-        [](HWND child, LPARAM data) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(data);
-            if (GetDlgCtrlID(child) == s->id && IsWindowVisible(child))
-            {
-                s->found = child;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 // The processor seconds a process has used, in user and kernel mode.
 double ProcessorSeconds(DWORD processId)
 {
@@ -197,7 +174,7 @@ TEST_F(QuickScanTest, PreviewsTakesABarChoiceDeliversAndScansAgain)
     // The property bar's colour list makes the scan grey.
     ClickSummaryRow(page, kOutputColorRow);
     HWND colours = nullptr;
-    WaitFor([&] { return (colours = FindDescendant(page, ID_TB_COLOR_DEPTH)) != nullptr; }, "the colour list");
+    WaitFor([&] { return (colours = VisibleChild(page, ID_TB_COLOR_DEPTH)) != nullptr; }, "the colour list");
     ASSERT_TRUE(colours);
     ChooseInBarList(colours, kGreyColor);
     SaveShot(sheet, "quick-grey");

@@ -90,8 +90,8 @@ protected:
         HostTest::SetUp();
         const std::string picture = Isolated().root + "pupils.bmp";
         WriteBytes(picture, PictureBmp());
-        SetScannerSettings("[Scanner]\r\nResolution=" + std::to_string(kDpi) + "\r\nPixelType=2\r\nPicture=" +
-                           picture + "\r\n");
+        SetScannerSettings("[Scanner]\r\nResolution=" + std::to_string(kDpi) + "\r\nPixelType=2\r\nPicture=" + picture +
+                           "\r\n");
     }
 
     std::string HostedPath() const { return OutputFolder() + "scan.zpm"; }
@@ -112,19 +112,6 @@ protected:
             return ra.left < rb.left;
         });
         return views;
-    }
-
-    static std::vector<HWND> DescendantsOf(HWND parent)
-    {
-        std::vector<HWND> all;
-        EnumChildWindows(
-            parent,
-            [](HWND child, LPARAM list) {
-                reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&all));
-        return all;
     }
 
     // Switches a correction page's effect off, so that the file shows the red-eye correction alone.
@@ -176,12 +163,12 @@ TEST_F(RedEyeTest, OnlyTheMarkedPupilChangesInTheFile)
     GetClientRect(before, &client);
     const POINT click{client.right / 2, client.bottom / 2};
     // Sent, not posted: each returns once the view has handled it, so the area is there before Next.
-    for (const auto& [message, buttons] : {std::pair<UINT, WPARAM>{WM_MOUSEMOVE, 0}, {WM_LBUTTONDOWN, MK_LBUTTON},
-                                           {WM_LBUTTONUP, 0}})
+    for (const auto& [message, buttons] :
+         {std::pair<UINT, WPARAM>{WM_MOUSEMOVE, 0}, {WM_LBUTTONDOWN, MK_LBUTTON}, {WM_LBUTTONUP, 0}})
     {
         DWORD_PTR result = 0;
-        ASSERT_TRUE(SendMessageTimeoutA(before, message, buttons, MAKELPARAM(click.x, click.y), SMTO_NORMAL, 30000,
-                                        &result));
+        ASSERT_TRUE(
+            SendMessageTimeoutA(before, message, buttons, MAKELPARAM(click.x, click.y), SMTO_NORMAL, 30000, &result));
     }
     SaveShot(sheet, "redeye-marked");
 

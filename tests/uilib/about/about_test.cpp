@@ -7,6 +7,7 @@
 #include "uilib/boxanswer.h"
 #include "uilib/grid/mruclass.h"
 
+#include "../libresources.h"
 #include "foundation/boxid.h"
 #include "foundation/loadstr.h"
 #include "foundation/rdlutils.h"
@@ -111,11 +112,8 @@ class AboutBoxTest : public testing::Test
 protected:
     void SetUp() override
     {
-        static HINSTANCE resources = LoadLibraryA("scnintl.dll");
+        const HINSTANCE resources = uilibtest::UseLibraryResources();
         ASSERT_NE(resources, nullptr);
-        AfxWinInit(GetModuleHandleA(nullptr), nullptr, const_cast<LPSTR>(""), SW_SHOW);
-        AfxSetResourceHandle(resources);
-        SetResourceInstance(resources);
         m_shots = ShotFolder();
         m_info.nCaptionId = IDS_ABOUT_DESCRIPTION;
         m_info.nProductId = IDS_ABOUT_COPYRIGHT;

@@ -5,6 +5,7 @@
 // of a current item, releases that pick nothing, destruction with the drop-down open).
 #include "grids_test.h"
 
+#include "../libresources.h"
 #include "foundation/rdlutils.h"
 #include "uilib/grid/dropdngrid.h"
 #include "uilib/grid/gridpicker.h"
@@ -229,11 +230,8 @@ class GridsTest : public testing::Test
 protected:
     void SetUp() override
     {
-        static HINSTANCE resources = LoadLibraryA("scnintl.dll");
+        const HINSTANCE resources = uilibtest::UseLibraryResources();
         ASSERT_NE(resources, nullptr);
-        AfxWinInit(GetModuleHandleA(nullptr), nullptr, const_cast<LPSTR>(""), SW_SHOW);
-        AfxSetResourceHandle(resources);
-        SetResourceInstance(resources);
         ASSERT_TRUE(RegisterMruControlClass());
         const HRSRC found = FindResourceA(nullptr, MAKEINTRESOURCEA(IDD_GRIDS_TEST), MAKEINTRESOURCEA(5));
         ASSERT_NE(found, nullptr);

@@ -5,6 +5,7 @@
 // manager, and archives: a round trip, a truncated archive and elements of the wrong kind.
 #include "groups_test.h"
 
+#include "../libresources.h"
 #include "foundation/rdlutils.h"
 #include "resource.h"
 #include "uilib/groups/group.h"
@@ -131,11 +132,8 @@ class GroupsTest : public testing::Test
 protected:
     void SetUp() override
     {
-        static HINSTANCE resources = LoadLibraryA("scnintl.dll");
+        const HINSTANCE resources = uilibtest::UseLibraryResources();
         ASSERT_NE(resources, nullptr);
-        AfxWinInit(GetModuleHandleA(nullptr), nullptr, const_cast<LPSTR>(""), SW_SHOW);
-        AfxSetResourceHandle(resources);
-        SetResourceInstance(resources);
         // The pages' templates are the test program's own.
         static CDynLinkLibrary* programResources =
             new CDynLinkLibrary(GetModuleHandleA(nullptr), GetModuleHandleA(nullptr));

@@ -3,6 +3,7 @@
 // mended faults (rounded text re-read, unparseable text, unclamped spins, the default step's unit).
 #include "numbox_test.h"
 
+#include "../libresources.h"
 #include "foundation/rdlutils.h"
 #include "foundation/units.h"
 #include "resource.h"
@@ -65,11 +66,8 @@ class NumboxTest : public testing::Test
 protected:
     void SetUp() override
     {
-        static HINSTANCE resources = LoadLibraryA("scnintl.dll");
+        const HINSTANCE resources = uilibtest::UseLibraryResources();
         ASSERT_NE(resources, nullptr);
-        AfxWinInit(GetModuleHandleA(nullptr), nullptr, const_cast<LPSTR>(""), SW_SHOW);
-        AfxSetResourceHandle(resources);
-        SetResourceInstance(resources);
         ASSERT_TRUE(WNumbox::RegisterClass(GetModuleHandleA(nullptr)));
         const HRSRC found = FindResourceA(nullptr, MAKEINTRESOURCEA(IDD_NUMBOX_TEST), MAKEINTRESOURCEA(5));
         ASSERT_NE(found, nullptr);

@@ -5,6 +5,7 @@
 #include "uilib/sysinfo/sysinfo.h"
 #include "uilib/sysinfo/sysinfodecode.h"
 
+#include "../libresources.h"
 #include "foundation/inifile.h"
 #include "foundation/loadstr.h"
 #include "foundation/pathdrive.h"
@@ -236,10 +237,8 @@ class SysInfoDialogTest : public testing::Test
 protected:
     void SetUp() override
     {
-        static HINSTANCE resources = LoadLibraryA("scnintl.dll");
+        const HINSTANCE resources = uilibtest::UseLibraryResources();
         ASSERT_NE(resources, nullptr);
-        AfxWinInit(GetModuleHandleA(nullptr), nullptr, const_cast<LPSTR>(""), SW_SHOW);
-        SetResourceInstance(resources);
         WNDCLASSA wc{};
         wc.lpfnWndProc = ParentProc;
         wc.hInstance = GetModuleHandleA(nullptr);

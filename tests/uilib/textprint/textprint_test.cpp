@@ -5,6 +5,7 @@
 #include "uilib/textprint/printlayout.h"
 #include "uilib/textprint/utlprintdlg.h"
 
+#include "../libresources.h"
 #include "foundation/rdlutils.h"
 
 #include <gtest/gtest.h>
@@ -157,10 +158,8 @@ class TextPrintTest : public testing::Test
 protected:
     void SetUp() override
     {
-        static HINSTANCE resources = LoadLibraryA("scnintl.dll");
+        const HINSTANCE resources = uilibtest::UseLibraryResources();
         ASSERT_NE(resources, nullptr);
-        AfxWinInit(GetModuleHandleA(nullptr), nullptr, const_cast<LPSTR>(""), SW_SHOW);
-        SetResourceInstance(resources);
         char temp[MAX_PATH] = {};
         GetTempPathA(sizeof temp, temp);
         m_output = std::string(temp) + "textprint-" + std::to_string(GetCurrentProcessId()) + "-" +

@@ -3,6 +3,7 @@
 // application commands routed to the owner but control ids kept, modal runs and the unit conversions.
 #include "wdialog_test.h"
 
+#include "../libresources.h"
 #include "foundation/rdlutils.h"
 #include "resource.h"
 #include "uilib/wdialog/wdialog.h"
@@ -97,11 +98,8 @@ class WDialogTest : public testing::Test
 protected:
     void SetUp() override
     {
-        static HINSTANCE resources = LoadLibraryA("scnintl.dll");
+        const HINSTANCE resources = uilibtest::UseLibraryResources();
         ASSERT_NE(resources, nullptr);
-        AfxWinInit(GetModuleHandleA(nullptr), nullptr, const_cast<LPSTR>(""), SW_SHOW);
-        AfxSetResourceHandle(resources);
-        SetResourceInstance(resources);
         ASSERT_TRUE(m_owner.CreateEx(0, nullptr, "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 400, 300, nullptr,
                                      nullptr));
     }
