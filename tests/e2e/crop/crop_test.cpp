@@ -1,7 +1,8 @@
 // The crop page with the wizard driving the virtual scanner: a preview with its automatic crop, a crop
 // dragged on the preview (in page mode and zoomed in) and one typed in millimetres each deliver exactly
 // that part of the bed; the skewed page on the bed comes out straight by the detected angle and by the
-// dragged axis; and a crop changed after going back from a scan is the one delivered, once.
+// dragged axis; a crop of a feeder page smaller than the feeder is that part of the page; and a crop
+// changed after going back from a scan is the one delivered, once.
 #include "host/scanner/scene.h"
 #include "resources/resource.h"
 #include "support/hosttest.h"
@@ -43,12 +44,14 @@ struct BedPart
 };
 
 // The mean difference between the picture and the bed with the picture's top-left pixel at bed pixel
-// (originX, originY), over blocks of 8 x 8 pixels; a grey picture is compared with the bed's grey.
-double DifferenceFromBedAt(const OutputPicture& picture, int originX, int originY)
+// (originX, originY), over blocks of 8 x 8 pixels; a grey picture is compared with the bed's grey. Scene
+// page 0 is the flatbed, 1 and up the feeder's pages.
+double DifferenceFromBedAt(const OutputPicture& picture, int originX, int originY, int scenePage = 0)
 {
     constexpr int block = 8;
     const bool grey = picture.type == kGreyType;
-    const vscan::Scene bed;
+    vscan::Scene bed;
+    bed.page = scenePage;
     double total = 0;
     int blocks = 0;
     for (int top = 0; top + block <= picture.height; top += block * 3)
@@ -354,7 +357,8 @@ protected:
 
     // On to the final page, with the scanner's resolution on the resolution page. With `firstKind` the
     // image type page takes the first kind it lists, and the destination page grey.
-    HWND WalkToFinalPage(HWND page, const std::string& shots, bool firstKind = false)
+    // With `feeder` the resample page's Next asks for the next page to be put in, and scans the feeder.
+    HWND WalkToFinalPage(HWND page, const std::string& shots, bool firstKind = false, bool feeder = false)
     {
         for (int step = 0; page && step < kLongestPath; ++step)
         {
@@ -370,6 +374,19 @@ protected:
                 Click(page, IDC_CALIB_COLOR_FIRST + kGreyColour);
             if (VisibleChild(page, IDC_RESAMPLE_SCANNER))
                 Click(page, IDC_RESAMPLE_SCANNER);
+            if (VisibleChild(page, IDC_RESAMPLE_SCANNER) && feeder)
+            {
+                Click(m_sheet, kNextButton);
+                HWND question = WaitForDialog(Resource(IDS_RESCAN_FRAME));
+                if (!question)
+                    break;
+                Click(question, IDOK);
+                HWND next = WaitForPageChange(m_sheet, page, 120000);
+                if (!next || next == page)
+                    break;
+                page = next;
+                continue;
+            }
             HWND next = NextPage(m_sheet);
             if (next == page)
                 break;
@@ -396,7 +413,7 @@ protected:
     }
 
     // The picture is the part of the bed to within a preview pixel: its size, and the best-fitting origin.
-    void ExpectBedPart(const OutputPicture& picture, const BedPart& part)
+    void ExpectBedPart(const OutputPicture& picture, const BedPart& part, int scenePage = 0)
     {
         ASSERT_TRUE(picture.read) << "the file cannot be read";
         ASSERT_GT(picture.xdpi, 0);
@@ -410,10 +427,10 @@ protected:
         double best = 1e9;
         for (int dy = -reach; dy <= reach; ++dy)
             for (int dx = -reach; dx <= reach; ++dx)
-                best = std::min(best, DifferenceFromBedAt(picture, x0 + dx, y0 + dy));
+                best = std::min(best, DifferenceFromBedAt(picture, x0 + dx, y0 + dy, scenePage));
         EXPECT_LT(best, kSamePicture) << "not the part " << part.left << ", " << part.top << " of the bed";
         // Further off the picture no longer fits: the comparison tells the parts apart.
-        EXPECT_GT(DifferenceFromBedAt(picture, x0 + 6 * reach, y0 + 6 * reach), best + 5);
+        EXPECT_GT(DifferenceFromBedAt(picture, x0 + 6 * reach, y0 + 6 * reach, scenePage), best + 5);
     }
 
     // Back until the crop page is shown again.
@@ -539,6 +556,87 @@ protected:
         EXPECT_LE(spread, 3) << "the page is still turned";
     }
 
+    // The wizard scans one page from the document feeder, whose bed is 8.5 x 14 inches, without the
+    // scanner's dialog.
+    void UseFeeder()
+    {
+        SetScannerSettings("[Scanner]\r\nOpticalResolution=150\r\nResolution=150\r\nPixelType=2\r\nFeederPages=1\r\n");
+        const std::string config = Isolated().configDir + "scancfg.cfg";
+        char setting[256] = {};
+        GetPrivateProfileStringA("Protocols", "CurrSetting", "", setting, sizeof setting, config.c_str());
+        ASSERT_NE(setting[0], 0) << "the set-up program chose no setting";
+        WritePrivateProfileStringA(setting, "ADFState", "1", config.c_str());
+        WritePrivateProfileStringA(setting, "BedWidth", "8.5", config.c_str());
+        WritePrivateProfileStringA(setting, "BedHeight", "14", config.c_str());
+    }
+
+    // The preview button of a feeder scan, with the view's pixels changing when the scan has arrived.
+    void PreviewFeederPage(HWND page)
+    {
+        Host().WaitUntilIdle(5000);
+        const std::vector<uint32_t> before = ViewPixels(View(page));
+        PostMessageA(PreviewFrame(page), WM_COMMAND, ID_TB_PRESCAN, 0);
+        // The wizard says that the preview shows the feeder's first page only.
+        HWND notice = WaitForDialog(Resource(IDS_MULTIPLE_IMAGES));
+        ASSERT_TRUE(notice);
+        Click(notice, IDOK);
+        WaitFor([&] { return ViewPixels(View(page)) != before; }, "the preview", 120000);
+        Host().WaitUntilIdle(10000);
+    }
+
+    // A letter page in the feeder, whose bed is legal size: the preview covers the letter page only, and
+    // the view and the boxes convert its pixels by that area. The full crop is the whole page, and a crop
+    // typed in millimetres is that part of it, not one stretched or cut by the feeder's length.
+    void FeederCropAndDeliver(bool typed)
+    {
+        // The feeder is loaded again at every open, so that each scan takes its first page.
+        constexpr int kFeederPage = 1;
+        const BedPart letter{0, 0, 8.5, 11};
+        UseFeeder();
+        HWND page = OpenCropPage();
+        ASSERT_TRUE(page);
+        std::string papers;
+        for (const std::string& item : ListItems(page, IDC_CROP_PAPER))
+            papers += item + "; ";
+        ASSERT_TRUE(SelectListItem(page, IDC_CROP_PAPER, "Letter 8.5 x 11 in")) << papers;
+        Host().WaitUntilIdle(5000);
+        PreviewFeederPage(page);
+        SaveShot(m_sheet, typed ? "feeder-preview-typed" : "feeder-preview");
+        BedPart chosen = letter;
+        if (!typed)
+        {
+            // The automatic crop holds the page's ink, which starts 0.9 inches in and 0.8 down and runs
+            // past the letter page's foot; then the whole page is chosen.
+            const BedPart found = BoxesInches(page);
+            EXPECT_NEAR(found.left, 0.9, 0.1);
+            EXPECT_NEAR(found.top, 0.8, 0.1);
+            EXPECT_NEAR(found.top + found.height, letter.height, 0.2);
+            TypeCrop(page, letter);
+            Host().WaitUntilIdle(5000);
+            const BedPart shown = BoxesInches(page);
+            EXPECT_NEAR(shown.width, letter.width, 0.011);
+            EXPECT_NEAR(shown.height, letter.height, 0.011);
+        }
+        else
+        {
+            ASSERT_TRUE(SelectListItem(page, IDC_CROP_UNITS, "Millimeters") ||
+                        SelectListItem(page, IDC_CROP_UNITS, "Millimetres"));
+            Host().WaitUntilIdle(5000);
+            // 2, 7.5, 4 and 3 inches: the lower part of the page's number and the text below it.
+            TypeIntoBox(page, IDC_CROP_LEFT, "50.8");
+            TypeIntoBox(page, IDC_CROP_TOP, "190.5");
+            TypeIntoBox(page, IDC_CROP_WIDTH, "101.6");
+            TypeIntoBox(page, IDC_CROP_HEIGHT, "76.2");
+            Host().WaitUntilIdle(5000);
+            EXPECT_NEAR(Box(page, IDC_CROP_TOP), 190.5, 0.01);
+            EXPECT_NEAR(Box(page, IDC_CROP_HEIGHT), 76.2, 0.01);
+            chosen = BedPart{2, 7.5, 4, 3};
+        }
+        SaveShot(m_sheet, typed ? "feeder-crop-typed" : "feeder-crop");
+        ASSERT_TRUE(WalkToFinalPage(page, typed ? "feeder-typed" : "feeder", false, true));
+        ExpectBedPart(DeliverAndFinish(), chosen, kFeederPage);
+    }
+
     HWND m_sheet = nullptr;
 };
 
@@ -594,6 +692,17 @@ TEST_F(CropTest, ACropTypedInMillimetresIsDelivered)
     ASSERT_TRUE(WalkToFinalPage(page, "typed"));
     ExpectBedPart(DeliverAndFinish(), BedPart{2, 3, 4, 5});
 }
+
+TEST_F(CropTest, AFullCropOfAFeederPageSmallerThanTheBedIsThePage)
+{
+    FeederCropAndDeliver(false);
+}
+
+TEST_F(CropTest, ACropTypedOnAFeederPageSmallerThanTheBedIsThatPartOfIt)
+{
+    FeederCropAndDeliver(true);
+}
+
 TEST_F(CropTest, TheSkewedPageComesOutStraightByTheDetectedAngle)
 {
     StraightenAndDeliver(false);
