@@ -218,6 +218,22 @@ protected:
         Host().WaitUntilIdle(10000);
     }
 
+    // Picks the destination on the calibration page as a user would, by its entry in the list.
+    static void ChooseDestination(HWND page, int scanProcess)
+    {
+        HWND combo = GetDlgItem(page, IDC_CALIB_DESTINATION);
+        const int count = static_cast<int>(::SendMessageA(combo, CB_GETCOUNT, 0, 0));
+        for (int item = 0; item < count; ++item)
+            if (static_cast<int>(::SendMessageA(combo, CB_GETITEMDATA, item, 0)) == scanProcess)
+            {
+                ::SendMessageA(combo, CB_SETCURSEL, item, 0);
+                ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_CALIB_DESTINATION, CBN_SELCHANGE),
+                               reinterpret_cast<LPARAM>(combo));
+                return;
+            }
+        ADD_FAILURE() << "destination " << scanProcess << " is not offered";
+    }
+
     static void PressKey(HWND window, UINT key)
     {
         ::SendMessageA(window, WM_KEYDOWN, key, 0);
@@ -252,7 +268,11 @@ protected:
             if (VisibleChild(page, IDC_IMGTYPE_TREE))
                 ChooseKind(page, kind, pixelType == 1 ? IMAGE_GREY8 : IMAGE_RGB24);
             if (VisibleChild(page, IDC_CALIB_DESTINATION))
+            {
+                if (m_nDestination >= 0)
+                    ChooseDestination(page, m_nDestination);
                 Click(page, IDC_CALIB_COLOR_FIRST + kGreyColour);
+            }
             if (VisibleChild(page, IDC_RESAMPLE_SCANNER))
                 Click(page, IDC_RESAMPLE_SCANNER);
             for (int marker : kPageMarkers)
@@ -294,8 +314,33 @@ protected:
         return picture;
     }
 
-    int m_nVisited = 0;     // times the correction under test was set on its page
-    bool m_bWander = false; // the correction's page is left with another value and entered again
+    // The file holds the scan as the correction makes it, and the page was on the path once.
+    void ExpectCorrected(const OutputPicture& picture, const Correction& correction)
+    {
+        EXPECT_EQ(m_nVisited, 1) << "the page was not on the path";
+        // The scan as the wizard corrects it; the moire correction also brings it to the file's resolution.
+        ImagePtr bed = GreyBed(kBedWidth, kBedHeight, kScanDpi);
+        ASSERT_TRUE(bed);
+        s_pController->m_OutputResolution = ScanResolution{picture.xdpi, picture.ydpi};
+        // The moire correction descreens only the kinds of original with a printed raster.
+        s_pController->m_ImageType = correction.imageKind;
+        std::unique_ptr<CEffect> effect = correction.make();
+        effect->m_bFinal = 1;
+        ImagePtr expected = effect->Apply(bed.get());
+        ASSERT_TRUE(expected);
+        ImagePtr plain = GreyBed(picture.width, picture.height, picture.xdpi);
+        ASSERT_TRUE(plain);
+        const double fromBed = MeanDifference(picture, *plain);
+        const double fromCorrected = MeanDifference(picture, *expected);
+        EXPECT_LT(fromCorrected, kSameCorrection) << "from the bed " << fromBed << "; file type " << picture.type << " "
+                                                  << picture.width << " x " << picture.height << " at " << picture.xdpi
+                                                  << ", corrected " << expected->width << " x " << expected->height;
+        EXPECT_LT(fromCorrected, fromBed) << "the file is nearer the bed than the corrected bed";
+    }
+
+    int m_nVisited = 0;      // times the correction under test was set on its page
+    bool m_bWander = false;  // the correction's page is left with another value and entered again
+    int m_nDestination = -1; // the destination chosen on the calibration page; -1 keeps the offered one
 };
 
 TEST_F(CorrectionsTest, SwitchedOffNothingChanges)
@@ -315,24 +360,21 @@ TEST_F(CorrectionsTest, EachCorrectionDeliversWhatItDoesToTheBed)
         OutputPicture picture =
             ScanWith(correction.imageKind, &correction, std::string("corrections-") + correction.name);
         ASSERT_TRUE(picture.read);
-        EXPECT_EQ(m_nVisited, 1) << "the page was not on the path";
-        // The scan as the wizard corrects it; the moire correction also brings it to the file's resolution.
-        ImagePtr bed = GreyBed(kBedWidth, kBedHeight, kScanDpi);
-        ASSERT_TRUE(bed);
-        s_pController->m_OutputResolution = ScanResolution{picture.xdpi, picture.ydpi};
-        std::unique_ptr<CEffect> effect = correction.make();
-        effect->m_bFinal = 1;
-        ImagePtr expected = effect->Apply(bed.get());
-        ASSERT_TRUE(expected);
-        ImagePtr plain = GreyBed(picture.width, picture.height, picture.xdpi);
-        ASSERT_TRUE(plain);
-        const double fromBed = MeanDifference(picture, *plain);
-        const double fromCorrected = MeanDifference(picture, *expected);
-        EXPECT_LT(fromCorrected, kSameCorrection) << "from the bed " << fromBed << "; file type " << picture.type << " "
-                                                  << picture.width << " x " << picture.height << " at " << picture.xdpi
-                                                  << ", corrected " << expected->width << " x " << expected->height;
-        EXPECT_LT(fromCorrected, fromBed) << "the file is nearer the bed than the corrected bed";
+        ExpectCorrected(picture, correction);
     }
+}
+
+// A printed photo has no raster the moire correction descreens: it resamples in steps instead, and the
+// grey file still arrives with that correction.
+TEST_F(CorrectionsTest, MoireOnAPrintedPhotoDelivers)
+{
+    Correction moire = kCorrections[4];
+    moire.imageKind = 8;
+    // The archive is not offered for photos, and the colour printer that takes its place has no grey.
+    m_nDestination = SCANPROCESS_SCREEN;
+    OutputPicture picture = ScanWith(moire.imageKind, &moire, "corrections-moire-photo");
+    ASSERT_TRUE(picture.read);
+    ExpectCorrected(picture, moire);
 }
 
 // Brightness on the first correction page, dust on the next: leaving the first with another value and
