@@ -204,8 +204,22 @@ bool PrinterInstalled(const char* name)
     return true;
 }
 
-// Installs a printer again with the prefix's own installer from the build's programs.
+// Installs a printer again with the prefix's own installer from the build's programs. The spooler may
+// still be taking the removed printer away: a refused installation is tried again a few times.
+bool InstallPrinterOnce(const TestPrinter& printer);
+
 bool InstallPrinter(const TestPrinter& printer)
+{
+    for (int attempt = 0; attempt < 5; ++attempt)
+    {
+        if (InstallPrinterOnce(printer) && PrinterInstalled(printer.name))
+            return true;
+        Sleep(1000);
+    }
+    return false;
+}
+
+bool InstallPrinterOnce(const TestPrinter& printer)
 {
     std::string folder = Isolated().buildBin;
     if (!folder.empty() && folder.back() != '\\')
@@ -357,8 +371,8 @@ TEST_F(PrintTest, EachPrinterPrintsThePicture)
         const std::string entry = std::string(run.printer.name) + "," + run.printer.output;
         ASSERT_TRUE(WalkToFinalPage(page, entry, std::string("print-") + run.printer.colour));
         PrintAndFinish();
-        WaitFor([&] { return GetFileAttributesA(run.printer.output) != INVALID_FILE_ATTRIBUTES; },
-                "the printed file", 60000);
+        WaitFor([&] { return GetFileAttributesA(run.printer.output) != INVALID_FILE_ATTRIBUTES; }, "the printed file",
+                60000);
         CloseHost();
         // The spooler may still be writing when the host has ended.
         PrintedImage printed;
