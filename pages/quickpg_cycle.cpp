@@ -425,17 +425,19 @@ LRESULT CQuickPage::AskQuickFinish()
     RestoreSettings();
     sheet->m_bInCycle = 0;
     sheet->m_nCycleStartPage = PAGE_WELCOME;
-    CQuestionQuickFinish question(this);
-    if (question.DoModal() != IDOK)
-        return -1;
-    if (c.m_RemainingSetting == REMAINING_FINISH)
-    {
+    // Finish ends the run: the view stops drawing before the records it shows are freed.
+    auto finishRun = [&] {
         view->EnableImageDrawing(FALSE);
         c.FreeExperts();
         c.m_ExpertCount = 0;
         c.m_CurrentExpert = 0;
         return CScanPropertyPage::OnWizardFinish();
-    }
+    };
+    CQuestionQuickFinish question(this);
+    if (question.DoModal() != IDOK)
+        return -1;
+    if (c.m_RemainingSetting == REMAINING_FINISH)
+        return finishRun();
     TakeScanAgainChoice(sheet, PAGE_QUICK);
     c.m_bAskOverwrite = 1;
     view->SetToolFlags(XVT_CROP_TRACKER | XVT_ZOOM_PAN, TRUE);
@@ -456,13 +458,7 @@ LRESULT CQuickPage::AskQuickFinish()
             if (again.DoModal() != IDOK)
                 return -1;
             if (c.m_RemainingSetting == REMAINING_FINISH)
-            {
-                view->EnableImageDrawing(FALSE);
-                c.FreeExperts();
-                c.m_ExpertCount = 0;
-                c.m_CurrentExpert = 0;
-                return CScanPropertyPage::OnWizardFinish();
-            }
+                return finishRun();
             TakeScanAgainChoice(sheet, PAGE_QUICK);
         }
         if (c.m_RemainingSetting == REMAINING_START_OVER)
