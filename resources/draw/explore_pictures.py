@@ -11,42 +11,32 @@ PALETTE = [(0, 0, 0), (128, 128, 128), (192, 192, 192), (255, 255, 255), (255, 2
            (0, 0, 160)]
 
 
-def up_faces():
-    pixels = [[FACE] * 48 for _ in range(24)]
-    for origin, pressed in ((0, True), (24, False)):
-        for i in range(24):
-            top_left = SHADOW if pressed else WHITE
-            bottom_right = WHITE if pressed else BLACK
-            pixels[0][origin + i] = top_left
-            pixels[i][origin] = top_left
-            pixels[23][origin + i] = bottom_right
-            pixels[i][origin + 23] = bottom_right
-        shift = 1 if pressed else 0
-        x0, y0 = origin + 4 + shift, 8 + shift
-        # The folder: a tab on its top left, a body 14 x 9 with a dark outline.
-        for x in range(x0, x0 + 6):
-            pixels[y0 - 1][x] = FOLDER_DARK
-        for y in range(y0, y0 + 10):
-            for x in range(x0, x0 + 15):
-                edge = y in (y0, y0 + 9) or x in (x0, x0 + 14)
-                pixels[y][x] = FOLDER_DARK if edge else FOLDER
-        # The arrow: a shaft from inside the folder up and to the left, with its head at the top.
-        ax = x0 + 10
-        for y in range(y0 - 5, y0 + 6):
-            pixels[y][ax] = ARROW
-            pixels[y][ax + 1] = ARROW
-        for d in range(1, 4):
-            pixels[y0 - 5 + d][ax - d] = ARROW
-            pixels[y0 - 5 + d][ax + 1 + d] = ARROW
-        for x in range(ax - 6, ax):
-            pixels[y0 + 5][x] = ARROW
-            pixels[y0 + 6][x] = ARROW
-    return pixels
+def draw_up_glyph(pixels, origin, shift):
+    x0, y0 = origin + 4 + shift, 8 + shift
+    # The folder: a tab on its top left, a body 14 x 9 with a dark outline.
+    for x in range(x0, x0 + 6):
+        pixels[y0 - 1][x] = FOLDER_DARK
+    for y in range(y0, y0 + 10):
+        for x in range(x0, x0 + 15):
+            edge = y in (y0, y0 + 9) or x in (x0, x0 + 14)
+            pixels[y][x] = FOLDER_DARK if edge else FOLDER
+    # The arrow: a shaft from inside the folder up and to the left, with its head at the top.
+    ax = x0 + 10
+    for y in range(y0 - 5, y0 + 6):
+        pixels[y][ax] = ARROW
+        pixels[y][ax + 1] = ARROW
+    for d in range(1, 4):
+        pixels[y0 - 5 + d][ax - d] = ARROW
+        pixels[y0 - 5 + d][ax + 1 + d] = ARROW
+    for x in range(ax - 6, ax):
+        pixels[y0 + 5][x] = ARROW
+        pixels[y0 + 6][x] = ARROW
 
 
 def main(folder):
     os.makedirs(folder, exist_ok=True)
-    picture.write_bitmap(os.path.join(folder, "explore_up.bmp"), up_faces(), PALETTE)
+    faces = picture.push_button_faces(draw_up_glyph)
+    picture.write_bitmap(os.path.join(folder, "explore_up.bmp"), faces, PALETTE)
 
 
 if __name__ == "__main__":

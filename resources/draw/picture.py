@@ -65,3 +65,20 @@ def write_cursor(path, pixels, palette, transparent_index, hotspot):
 def grid(text, legend):
     """Rows of palette indices from lines of characters, each character looked up in the legend."""
     return [[legend[c] for c in line] for line in text.strip("\n").split("\n")]
+
+
+def push_button_faces(draw_glyph, size=24, black=0, shadow=1, face=2, white=3):
+    """Two size x size push-button faces side by side, pressed (sunken) then normal. draw_glyph(pixels,
+    origin, shift) draws the glyph of the face whose left column is origin; shift is 1 on the pressed face,
+    so that the glyph moves one pixel down and right as the button goes in."""
+    pixels = [[face] * (2 * size) for _ in range(size)]
+    for origin, pressed in ((0, True), (size, False)):
+        top_left = shadow if pressed else white
+        bottom_right = white if pressed else black
+        for i in range(size):
+            pixels[0][origin + i] = top_left
+            pixels[i][origin] = top_left
+            pixels[size - 1][origin + i] = bottom_right
+            pixels[i][origin + size - 1] = bottom_right
+        draw_glyph(pixels, origin, 1 if pressed else 0)
+    return pixels

@@ -72,33 +72,22 @@ def write_avi(path, frames, palette, fps=10):
         out.write(b"RIFF" + struct.pack("<I", len(body)) + body)
 
 
-def button_faces():
-    """Two 24 x 24 faces side by side: pressed (sunken, glyph one pixel down and right), then normal."""
-    pixels = [[FACE] * 48 for _ in range(24)]
-    for origin, pressed in ((0, True), (24, False)):
-        for i in range(24):
-            top_left = SHADOW if pressed else WHITE
-            bottom_right = WHITE if pressed else BLACK
-            pixels[0][origin + i] = top_left
-            pixels[i][origin] = top_left
-            pixels[23][origin + i] = bottom_right
-            pixels[i][origin + 23] = bottom_right
-        shift = 1 if pressed else 0
-        cx, cy = origin + 11 + shift, 11 + shift
-        for d in range(-7, 8):
-            if abs(d) > 1:
-                pixels[cy][cx + d] = BLACK
-                pixels[cy + d][cx] = BLACK
-        for d in range(-4, 5):
-            for dx, dy in ((d, -4), (d, 4), (-4, d), (4, d)):
-                pixels[cy + dy][cx + dx] = TEXT
-    return pixels
+def draw_crosshair_glyph(pixels, origin, shift):
+    cx, cy = origin + 11 + shift, 11 + shift
+    for d in range(-7, 8):
+        if abs(d) > 1:
+            pixels[cy][cx + d] = BLACK
+            pixels[cy + d][cx] = BLACK
+    for d in range(-4, 5):
+        for dx, dy in ((d, -4), (d, 4), (-4, d), (4, d)):
+            pixels[cy + dy][cx + dx] = TEXT
 
 
 def main(folder):
     os.makedirs(folder, exist_ok=True)
     write_avi(os.path.join(folder, "status_scan.avi"), [scan_frame(i) for i in range(FRAMES)], PALETTE)
-    picture.write_bitmap(os.path.join(folder, "push_crosshair.bmp"), button_faces(), PALETTE)
+    faces = picture.push_button_faces(draw_crosshair_glyph)
+    picture.write_bitmap(os.path.join(folder, "push_crosshair.bmp"), faces, PALETTE)
 
 
 if __name__ == "__main__":
