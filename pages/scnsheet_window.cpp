@@ -345,12 +345,11 @@ void CScanSheet::DrawSizeGrip(CDC* pDC)
         for (int line = 0; line < 4; ++line)
         {
             const int inset = 1 + ridge * 4 + line;
-            HPEN pen = ::CreatePen(PS_SOLID, 1, colours[line]);
+            CPen pen(PS_SOLID, 1, colours[line]);
             HGDIOBJ oldPen = ::SelectObject(pDC->GetSafeHdc(), pen);
             ::MoveToEx(pDC->GetSafeHdc(), right - inset, bottom, nullptr);
             ::LineTo(pDC->GetSafeHdc(), right, bottom - inset);
             ::SelectObject(pDC->GetSafeHdc(), oldPen);
-            ::DeleteObject(pen);
         }
     ::SelectObject(pDC->GetSafeHdc(), oldBrush);
 }

@@ -131,11 +131,10 @@ void CRuler::PaintRuler()
 {
     Default();
     CClientDC dc(this);
-    HPEN pen = ::CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
-    HGDIOBJ oldPen = ::SelectObject(dc.m_hDC, pen);
+    CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
+    CPen* oldPen = dc.SelectObject(&pen);
     DrawRuler(&dc);
-    ::SelectObject(dc.m_hDC, oldPen);
-    ::DeleteObject(pen);
+    dc.SelectObject(oldPen);
 }
 
 // ---- Top and left ----

@@ -354,12 +354,11 @@ void CScanView::DrawPageWithShadow(CDC* pDC)
     ::DPtoLP(dc, depth, 2);
     const int d = depth[1].x - depth[0].x;
     const CRect& page = m_PageRect;
-    HBRUSH shadow = ::CreateSolidBrush(kShadowColour);
+    CBrush shadow(kShadowColour);
     const RECT right{page.right, page.top + d, page.right + d, page.bottom + d};
     const RECT below{page.left + d, page.bottom, page.right + d, page.bottom + d};
     ::FillRect(dc, &right, shadow);
     ::FillRect(dc, &below, shadow);
-    ::DeleteObject(shadow);
     if (!m_pImage)
         ::FillRect(dc, &page, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
     HGDIOBJ oldBrush = ::SelectObject(dc, ::GetStockObject(NULL_BRUSH));
@@ -375,22 +374,19 @@ void CScanView::OnDraw(CDC* pDC)
     // panning and dragging never show the picture without its frame and handles.
     CRect client;
     GetClientRect(&client);
-    HDC memory = ::CreateCompatibleDC(pDC->m_hDC);
-    HBITMAP bitmap = memory ? ::CreateCompatibleBitmap(pDC->m_hDC, client.Width(), client.Height()) : nullptr;
-    if (!bitmap)
+    // The bitmap outlives the memory DC it is selected into.
+    CBitmap bitmap;
+    CDC memory;
+    if (!memory.CreateCompatibleDC(pDC) || !bitmap.CreateCompatibleBitmap(pDC, client.Width(), client.Height()))
     {
-        if (memory)
-            ::DeleteDC(memory);
         DrawScene(pDC);
         return;
     }
-    HGDIOBJ oldBitmap = ::SelectObject(memory, bitmap);
-    ::FillRect(memory, &client, ::GetSysColorBrush(COLOR_WINDOW));
-    DrawScene(CDC::FromHandle(memory));
-    ::BitBlt(pDC->m_hDC, 0, 0, client.Width(), client.Height(), memory, 0, 0, SRCCOPY);
-    ::SelectObject(memory, oldBitmap);
-    ::DeleteObject(bitmap);
-    ::DeleteDC(memory);
+    CBitmap* oldBitmap = memory.SelectObject(&bitmap);
+    ::FillRect(memory.m_hDC, &client, ::GetSysColorBrush(COLOR_WINDOW));
+    DrawScene(&memory);
+    ::BitBlt(pDC->m_hDC, 0, 0, client.Width(), client.Height(), memory.m_hDC, 0, 0, SRCCOPY);
+    memory.SelectObject(oldBitmap);
 }
 
 BOOL CScanView::OnEraseBkgnd(CDC*)
@@ -503,24 +499,30 @@ void CScanView::DrawCrossReadout(CDC* pDC, POINT point)
     if (length <= 0)
         return;
     // The text goes white on black into a one-bit bitmap, which is then XORed onto the view.
-    HDC memory = ::CreateCompatibleDC(pDC->m_hDC);
-    HGDIOBJ oldFont = ::SelectObject(memory, ::GetStockObject(DEFAULT_GUI_FONT));
+    // The bitmap outlives the memory DC it is selected into.
+    CBitmap bitmap;
+    CDC memory;
+    if (!memory.CreateCompatibleDC(pDC))
+        return;
+    const int saved = memory.SaveDC();
+    ::SelectObject(memory.m_hDC, ::GetStockObject(DEFAULT_GUI_FONT));
     SIZE extent{};
-    ::GetTextExtentPoint32A(memory, text, length, &extent);
-    HBITMAP bitmap = ::CreateBitmap(extent.cx, extent.cy, 1, 1, nullptr);
-    HGDIOBJ oldBitmap = ::SelectObject(memory, bitmap);
-    ::SetTextColor(memory, RGB(255, 255, 255));
-    ::SetBkColor(memory, RGB(0, 0, 0));
-    ::SetBkMode(memory, OPAQUE);
-    ::TextOutA(memory, 0, 0, text, length);
+    ::GetTextExtentPoint32A(memory.m_hDC, text, length, &extent);
+    if (!bitmap.CreateBitmap(extent.cx, extent.cy, 1, 1, nullptr))
+    {
+        memory.RestoreDC(saved);
+        return;
+    }
+    memory.SelectObject(&bitmap);
+    ::SetTextColor(memory.m_hDC, RGB(255, 255, 255));
+    ::SetBkColor(memory.m_hDC, RGB(0, 0, 0));
+    ::SetBkMode(memory.m_hDC, OPAQUE);
+    ::TextOutA(memory.m_hDC, 0, 0, text, length);
     const COLORREF oldText = ::SetTextColor(pDC->m_hDC, RGB(0, 0, 0));
     const COLORREF oldBack = ::SetBkColor(pDC->m_hDC, RGB(255, 255, 255));
-    ::BitBlt(pDC->m_hDC, point.x - 2 - extent.cx, point.y - 2 - extent.cy, extent.cx, extent.cy, memory, 0, 0,
+    ::BitBlt(pDC->m_hDC, point.x - 2 - extent.cx, point.y - 2 - extent.cy, extent.cx, extent.cy, memory.m_hDC, 0, 0,
              SRCINVERT);
     ::SetTextColor(pDC->m_hDC, oldText);
     ::SetBkColor(pDC->m_hDC, oldBack);
-    ::SelectObject(memory, oldBitmap);
-    ::SelectObject(memory, oldFont);
-    ::DeleteObject(bitmap);
-    ::DeleteDC(memory);
+    memory.RestoreDC(saved);
 }

@@ -120,7 +120,7 @@ void CXorTracker::DrawTracker(CDC* pDC)
         return;
     HDC dc = pDC->m_hDC;
     const int saved = ::SaveDC(dc);
-    HPEN dotted = ::CreatePen(PS_DOT, 1, RGB(0, 0, 0));
+    CPen dotted(PS_DOT, 1, RGB(0, 0, 0));
     ::SelectObject(dc, dotted);
     ::SelectObject(dc, ::GetStockObject(NULL_BRUSH));
     ::SetROP2(dc, R2_COPYPEN);
@@ -136,5 +136,4 @@ void CXorTracker::DrawTracker(CDC* pDC)
         ::Rectangle(dc, box.left, box.top, box.right, box.bottom);
     }
     ::RestoreDC(dc, saved);
-    ::DeleteObject(dotted);
 }

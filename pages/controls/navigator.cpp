@@ -32,17 +32,15 @@ int CaptionTextWidth(CWnd& window, const CString& caption)
     CClientDC dc(&window);
     NONCLIENTMETRICSA metrics{};
     metrics.cbSize = sizeof(metrics);
-    HFONT font = nullptr;
+    // The font outlives its selection into the DC.
+    CFont font;
     if (::SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0))
-        font = ::CreateFontIndirectA(&metrics.lfCaptionFont);
-    HGDIOBJ old = font ? ::SelectObject(dc.m_hDC, font) : nullptr;
+        font.CreateFontIndirect(&metrics.lfCaptionFont);
+    CFont* old = font.GetSafeHandle() ? dc.SelectObject(&font) : nullptr;
     SIZE extent{};
     ::GetTextExtentPoint32A(dc.m_hDC, caption, caption.GetLength(), &extent);
-    if (font)
-    {
-        ::SelectObject(dc.m_hDC, old);
-        ::DeleteObject(font);
-    }
+    if (old)
+        dc.SelectObject(old);
     return extent.cx;
 }
 } // namespace

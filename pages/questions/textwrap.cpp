@@ -102,7 +102,8 @@ void WrapMessageText(CWnd* control)
     CRect rect = GetChildRect(parent, control);
 
     HWND hWnd = control->GetSafeHwnd();
-    HDC dc = ::GetDC(hWnd);
+    CClientDC client(control);
+    HDC dc = client.m_hDC;
     HGDIOBJ oldFont = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(hWnd, WM_GETFONT, 0, 0)));
     MeasureLine measure = [dc](const std::string& line) {
         SIZE size{0, 0};
@@ -111,7 +112,6 @@ void WrapMessageText(CWnd* control)
     };
     WrappedText wrapped = WrapText(std::string(text), rect.Width() - kGlyphOverhang, measure);
     ::SelectObject(dc, oldFont);
-    ::ReleaseDC(hWnd, dc);
 
     // The control shows the lines as measured, so its own wrapping cannot disagree with the height.
     control->SetWindowText(wrapped.text.c_str());

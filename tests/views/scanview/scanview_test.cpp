@@ -505,6 +505,13 @@ TEST_F(ScanViewTest, TheCrosshairShowsWhileTheCornerButtonIsHeldAndLeavesNoTrace
     EXPECT_NE(PixelAt(140, 5), before[5 * kClientWidth + 140]);
     EXPECT_NE(PixelAt(300, 100), before[100 * kClientWidth + 300]);
     EXPECT_EQ(PixelAt(120, 5), before[5 * kClientWidth + 120]);
+    // The read-out of the position stands above and left of the point.
+    const std::vector<COLORREF> crossed = Screen();
+    int changed = 0;
+    for (int y = 100 - 30; y < 100 - 2; ++y)
+        for (int x = 140 - 80; x < 140 - 2; ++x)
+            changed += crossed[y * kClientWidth + x] != before[y * kClientWidth + x];
+    EXPECT_GT(changed, 0);
     // A repaint keeps the crosshair, so that the next move still removes it.
     m_pView->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     m_pView->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(140, 100));
