@@ -249,6 +249,9 @@ LRESULT CWelcomePage::OnWizardNext()
         {
             ReportAssertion("welcpg", 382);
         }
+        // A new run of the path shows its pages' toolbars afresh.
+        if (controller->m_ShownToolBar.id || controller->m_ShownToolBar.pFrame)
+            controller->ForgetToolBar();
         if (controller->m_UIState && !controller->AcquireWithSourceUI())
             return -1;
     }

@@ -5,6 +5,7 @@
 #include "core/profile.h"
 #include "core/qvxscan.h"
 #include "core/scanlib.h"
+#include "core/toolbartables.h"
 #include "engine/scanapp.h"
 #include "engine/scancfg.h"
 #include "foundation/inifile.h"
@@ -496,8 +497,11 @@ TEST_F(WizardEndsTest, WelcomeTreeOffersOnlyScannersAndCopiesTheChosenName)
     tree.SelectItem(feeder);
     EXPECT_EQ(Welcome()->m_ScannerName, "Feeder B");
 
-    // Next makes the chosen scanner current. Its own dialog cannot acquire here: the page stays.
+    // Next makes the chosen scanner current. Its own dialog cannot acquire here: the page stays. The
+    // toolbar a page of an earlier run showed is forgotten, since its frame may be gone.
+    m_pController->m_ShownToolBar.id = TOOLBAR_PREVIEW;
     Press(PSBTN_NEXT);
+    EXPECT_EQ(m_pController->m_ShownToolBar.id, 0);
     EXPECT_EQ(m_pController->m_pScanManager->m_CurrentSetting, "Feeder B");
     EXPECT_EQ(m_pController->m_ScannerDefault, "Feeder B");
     EXPECT_EQ(m_pController->m_UIState, 1);
