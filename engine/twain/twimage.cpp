@@ -1,6 +1,8 @@
 // The transfer loops: negotiation, native, file and memory transfers.
 #include "engine/twain/twimage.h"
 
+#include <classlib/classlib.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -161,6 +163,10 @@ void CTwainImageAcquire::PumpMessages()
         if (message.message == WM_IDLE_KICK)
             return;
         if (m_pSource && m_pSource->ProcessEvent(&message))
+            return;
+        // The thread's own filter: dialog keys of the status dialog and the host's accelerators.
+        CWinThread* thread = AfxGetThread();
+        if (thread && thread->PreTranslateMessage(&message))
             return;
         TranslateMessage(&message);
         DispatchMessageA(&message);

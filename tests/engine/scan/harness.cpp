@@ -24,6 +24,11 @@ HWND EngineTest::s_Parent = nullptr;
 void FakeController::SetProgress(int percent, const char*)
 {
     m_Progress.push_back(percent);
+    if (m_PostWindow && percent > 0)
+    {
+        PostMessageA(m_PostWindow, m_PostMessage, 0, 0);
+        m_PostWindow = nullptr;
+    }
     if (m_CancelAbove >= 0 && percent > m_CancelAbove && m_pSink)
         m_pSink->m_bCancel = 1;
 }

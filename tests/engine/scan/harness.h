@@ -48,6 +48,9 @@ public:
     int m_bSourceUI = 0;
     int m_ScannerType = 0;
     int m_CancelAbove = -1; // percent past which the sink is told to cancel
+    // A message posted once, at the first progress report past 0, while strips arrive.
+    HWND m_PostWindow = nullptr;
+    UINT m_PostMessage = 0;
     CImageObject* m_pSink = nullptr;
 };
 

@@ -128,3 +128,65 @@ TEST_F(EngineTest, NewSourcesAreConfiguredForTheirOwnDialog)
     manager.CloseAll();
     EXPECT_STREQ(GetCurrSetting(), name);
 }
+
+namespace
+{
+
+constexpr UINT kFilteredMessage = WM_APP + 17;
+
+// The host's thread: its filter takes one kind of message, as a dialog takes its keys.
+class FilteringThread : public CWinThread
+{
+public:
+    BOOL PreTranslateMessage(MSG* message) override
+    {
+        if (message->message != kFilteredMessage)
+            return FALSE;
+        ++m_Filtered;
+        return TRUE;
+    }
+    int m_Filtered = 0;
+};
+
+int g_Dispatched = 0;
+
+LRESULT CALLBACK CountingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == kFilteredMessage)
+        ++g_Dispatched;
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+} // namespace
+
+TEST_F(EngineTest, MessagesBetweenStripsPassTheThreadsFilter)
+{
+    ASSERT_EQ(nullptr, AfxGetThread());
+    FilteringThread thread;
+    ASSERT_EQ(&thread, AfxGetThread());
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = CountingProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "QvxCountingWindow";
+    RegisterClassA(&wc);
+    HWND window = CreateWindowA(wc.lpszClassName, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr);
+    ASSERT_NE(nullptr, window);
+    g_Dispatched = 0;
+
+    WriteScannerSettings("[Habits]\nStripRows=7\n");
+    CScanManager manager(&m_Error);
+    ASSERT_TRUE(manager.EnumerateScanners(s_Parent, nullptr));
+    m_Controller.m_PostWindow = window;
+    m_Controller.m_PostMessage = kFilteredMessage;
+    const ScanRequest request{3, 8, 100, {1, 1, 3, 2}};
+    ASSERT_TRUE(Scan(manager, request));
+    ASSERT_EQ(m_Controller.m_Images.size(), 1u);
+    ExpectScene(*m_Controller.m_Images[0], request, 0, "with the thread's filter");
+    manager.CloseAll();
+
+    EXPECT_EQ(nullptr, m_Controller.m_PostWindow) << "no progress was reported";
+    EXPECT_EQ(1, thread.m_Filtered);
+    EXPECT_EQ(0, g_Dispatched);
+    DestroyWindow(window);
+    UnregisterClassA(wc.lpszClassName, wc.hInstance);
+}
