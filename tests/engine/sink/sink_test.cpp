@@ -2,7 +2,9 @@
 // the scanned-image sink's delivery to the controller.
 #include "core/scanlib.h"
 #include "engine/colorprof.h"
+#include "engine/scanerr.h"
 #include "engine/scanrimg.h"
+#include "engine/twain/glueimage.h"
 #include "foundation/rdlutils.h"
 #include "imaging/hostimaging.h"
 #include "resources/resource.h"
@@ -336,6 +338,85 @@ TEST(Sink, TheScannedImageSinkDrivesTheController)
     ASSERT_EQ(controller.m_pImage, image);
     EXPECT_EQ(image->xRes, static_cast<int>(100 * DPKM_PER_DPI + 0.5)); // scanner type 1: six inches long
     ScanLib::FreeImage(image);
+}
+
+namespace
+{
+
+class RecordingError : public CProtocolErrorObject
+{
+public:
+    BOOL ReportError(int code, int) override
+    {
+        m_Codes.push_back(code);
+        return TRUE;
+    }
+    std::vector<int> m_Codes;
+};
+
+// The image check of the wizard's transfer object, called as the memory transfer calls it.
+class CheckedImage : public CTWAINGlueImage
+{
+public:
+    using CTWAINGlueImage::CheckImage;
+    using CTWAINGlueImage::CTWAINGlueImage;
+};
+
+double g_HostFreeMemory = 0;
+
+double HostFreeMemory()
+{
+    return g_HostFreeMemory;
+}
+
+TW_IMAGEINFO ImageInfo(TW_INT32 width, TW_INT32 length, TW_INT16 bits, TW_INT16 pixelType)
+{
+    TW_IMAGEINFO info{};
+    info.ImageWidth = width;
+    info.ImageLength = length;
+    info.BitsPerPixel = bits;
+    info.PixelType = pixelType;
+    info.SamplesPerPixel = pixelType == TWPT_RGB ? 3 : 1;
+    return info;
+}
+
+} // namespace
+
+TEST(Sink, TheImageCheckAsksForTwoImagesARowAndTheStripOfFreeMemory)
+{
+    RecordingError error;
+    Controller controller;
+    CScannedImageObject sink(&controller);
+    sink.m_pfnFreeMemory = HostFreeMemory;
+    sink.m_bMemoryCheck = 1;
+    CheckedImage image(&error);
+    image.AttachSink(&sink);
+
+    // 2000 x 3000 at 24 bits: rows of 6000 bytes, 18000000 bytes of image; with a strip of 65536 bytes
+    // the check needs 2 x 18000000 + 5120 + 1024 + 65536 bytes, of which the host offers nine tenths.
+    const TW_IMAGEINFO colour = ImageInfo(2000, 3000, 24, TWPT_RGB);
+    const double needed = 36000000.0 + 5120 + 1024 + 65536;
+    g_HostFreeMemory = needed / 0.9 + 1;
+    EXPECT_TRUE(image.CheckImage(colour, 65536));
+    g_HostFreeMemory = (needed - 2) / 0.9;
+    EXPECT_FALSE(image.CheckImage(colour, 65536));
+    ASSERT_EQ(error.m_Codes.size(), 1u);
+    EXPECT_EQ(error.m_Codes[0], SCANERR_TRANSFER);
+    EXPECT_EQ(image.m_bError, 1);
+
+    // A host that cannot tell leaves it to the system's free memory; without the check nothing is asked.
+    error.m_Codes.clear();
+    g_HostFreeMemory = 0;
+    EXPECT_TRUE(image.CheckImage(ImageInfo(100, 100, 8, TWPT_GRAY), 4096));
+    g_HostFreeMemory = 1;
+    sink.m_bMemoryCheck = 0;
+    EXPECT_TRUE(image.CheckImage(colour, 65536));
+    EXPECT_TRUE(error.m_Codes.empty());
+
+    // Four bits pass the first look but not the wizard's own: code 14.
+    EXPECT_FALSE(image.CheckImage(ImageInfo(100, 100, 4, TWPT_GRAY), 4096));
+    ASSERT_EQ(error.m_Codes.size(), 1u);
+    EXPECT_EQ(error.m_Codes[0], SCANERR_BIT_DEPTH);
 }
 
 TEST(ColorProfiles, ListSelectAndRestore)
