@@ -12,6 +12,7 @@
 #include "qvxscan/wscaninterface.h"
 #include "resources/resource.h"
 #include "support/hostwindows.h"
+#include "support/testscanwizard.h"
 
 #include <cstdlib>
 #include <functional>
@@ -99,23 +100,6 @@ TEST(NavigatorCentre, StaysWhereTheFrameFitsOnEachAxisApart)
     EXPECT_EQ(fixed.x, 80);
     EXPECT_EQ(fixed.y, 50);
 }
-
-// A host as much as the controller needs to exist.
-class QuietHost : public WScanWizard
-{
-public:
-    void OnNewImage(_rimage*) override {}
-    void OnNewFile(CString) override {}
-    void OnWizardExit() override {}
-    void GetFullPathFilename(CString*) override {}
-    int IsStandalone() override { return 0; }
-    void PrinterSetup(CWnd*) override {}
-    void SetPrinter(CString) override {}
-    void SetCopies(int) override {}
-    int GetCopies() override { return 1; }
-    void PrintImage(_rimage*, int, ScanLibHostApp*, HWND) override {}
-    void GetPrinterResolution(int* dotsPerInch) override { *dotsPerInch = 300; }
-};
 
 BOOL CALLBACK TakeVisibleDialog(HWND window, LPARAM out)
 {
@@ -257,7 +241,7 @@ protected:
         return p;
     }
 
-    QuietHost m_Host;
+    CTestScanWizard m_Host{0}; // another application's host: the wizard names no files of its own
     ScanAppInfo m_Info{};
     ScanLibHostApp* m_pHostApp = nullptr;
     std::unique_ptr<WScanInterface> m_pInterface;

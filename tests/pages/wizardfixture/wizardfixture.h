@@ -7,30 +7,12 @@
 #include "core/qvxscan.h"
 #include "pages/scnsheet.h"
 #include "qvxscan/wscaninterface.h"
-#include "qvxscan/wscanwizard.h"
+#include "support/testscanwizard.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
-
-// The host's side of a run: a standalone application with a printer of 300 dpi; it has no window, so
-// nothing reaches it.
-class CTestScanWizard : public WScanWizard
-{
-public:
-    void OnNewImage(_rimage*) override {}
-    void OnNewFile(CString) override {}
-    void OnWizardExit() override {}
-    void GetFullPathFilename(CString*) override {}
-    int IsStandalone() override { return 1; }
-    void PrinterSetup(CWnd*) override {}
-    void SetPrinter(CString) override {}
-    void SetCopies(int) override {}
-    int GetCopies() override { return 1; }
-    void PrintImage(_rimage*, int, ScanLibHostApp*, HWND) override {}
-    void GetPrinterResolution(int* dotsPerInch) override { *dotsPerInch = 300; }
-};
 
 class WizardTest : public ::testing::Test
 {
