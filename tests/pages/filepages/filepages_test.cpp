@@ -76,6 +76,15 @@ void ShotOf(HWND window, const char* name)
         SaveWindowPicture(window, (std::string(folder) + name).c_str());
 }
 
+// Presses Alt with a letter as the dialog manager of the window takes it; true when the key was a mnemonic.
+bool PressMnemonic(HWND dialog, char letter)
+{
+    MSG msg{::GetFocus(), WM_SYSCHAR, static_cast<WPARAM>(letter), 1 | (1 << 29)};
+    const BOOL taken = ::IsDialogMessageA(dialog, &msg);
+    PumpMessages();
+    return taken != FALSE;
+}
+
 bool IsChecked(HWND window, int id)
 {
     return ::IsDlgButtonChecked(window, id) == BST_CHECKED;
@@ -294,6 +303,39 @@ TEST_F(FilePagesTest, ChoosesFolderNameTypeAndOptionAndTheNextRunOpensThere)
     EXPECT_EQ(kJpeg, Selected(::GetDlgItem(m_window, IDC_FILE_TYPE)));
     EXPECT_EQ(kSmallerFile, Selected(::GetDlgItem(m_window, IDC_FILE_OPTION)));
     EXPECT_EQ("beach.jpg", WindowText(::GetDlgItem(m_window, IDC_FILE_NAME)));
+}
+
+// Every field of the pages and the dialog is reached by its label's letter, the folder combo that takes
+// its frame's place too. On the pages no letter is the sheet's: Alt+N stays the Next button's.
+TEST_F(FilePagesTest, EachLabelLetterReachesItsField)
+{
+    struct Case
+    {
+        char letter;
+        int field;
+    };
+    const Case onPage[] = {{'v', IDC_EXPLORE_COMBO}, {'m', IDC_FILE_NAME}, {'t', IDC_FILE_TYPE}, {'o', IDC_FILE_OPTION}};
+    const Case inDialog[] = {{'v', IDC_EXPLORE_COMBO}, {'n', IDC_FILE_NAME}, {'t', IDC_FILE_TYPE}};
+    OpenOnRawPage();
+    Choose(m_window, IDC_FILE_TYPE, kJpeg); // a type with options: the option list takes the focus
+    for (const Case& c : onPage)
+    {
+        ::SetFocus(::GetDlgItem(m_window, IDC_FILE_RAW_DATA));
+        EXPECT_TRUE(PressMnemonic(m_sheet->m_hWnd, c.letter)) << c.letter;
+        EXPECT_EQ(::GetDlgItem(m_window, c.field), ::GetFocus()) << "page, Alt+" << c.letter;
+    }
+    EXPECT_EQ(PAGE_RAW, ActivePageIndex());
+
+    CQuickFile dialog(0, ".bmp", m_sheet);
+    ASSERT_TRUE(dialog.Create(IDD_QUICK_FILE, m_sheet));
+    dialog.ShowWindow(SW_SHOW);
+    for (const Case& c : inDialog)
+    {
+        ::SetFocus(::GetDlgItem(dialog.m_hWnd, IDOK));
+        EXPECT_TRUE(PressMnemonic(dialog.m_hWnd, c.letter)) << c.letter;
+        EXPECT_EQ(::GetDlgItem(dialog.m_hWnd, c.field), ::GetFocus()) << "dialog, Alt+" << c.letter;
+    }
+    dialog.DestroyWindow();
 }
 
 TEST_F(FilePagesTest, TheFileListShowsTheChosenTypeAndGivesItsNames)
