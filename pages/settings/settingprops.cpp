@@ -49,10 +49,14 @@ void CSettingProperties::FillRows()
     m_Rows[2].value = ImageTypeName(controller->m_ImageType);
     m_Rows[3].value = ScanProcessName(controller->m_ScanProcess);
 
-    // A printer destination shows the chosen printer; choosing the default printer comes with the
-    // printer choice of the wizard, so an unset printer shows empty until then.
+    // A printer destination shows the chosen printer; with none chosen yet the default printer is the one
+    // the scan goes to, and becomes the chosen one.
     if (IsPrinterProcess(controller->m_ScanProcess))
+    {
         m_DestinationText = controller->m_Printer;
+        if (m_DestinationText.IsEmpty() && controller->GetDefaultPrinter(m_DestinationText))
+            controller->SetPrinter(m_DestinationText);
+    }
     else
         controller->BuildOutputFileName(m_DestinationText, FALSE);
     m_Rows[4].value = m_DestinationText;

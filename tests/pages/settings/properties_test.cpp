@@ -1,6 +1,7 @@
 // A setting's properties, read in the open dialog: the rows of the current settings, the effects that are
 // on, and the dialog opened from the saved-settings combo. The dialogs run outside the isolated programs,
 // whose watcher would answer them as message boxes.
+#include "../../support/testscanwizard.h"
 #include "../questions/dialogdriver.h"
 #include "core/qvxscan.h"
 #include "core/scanlib.h"
@@ -9,6 +10,7 @@
 #include "pages/settings/menucombo.h"
 #include "pages/settings/settingprops.h"
 #include "qvxscan/scanlib_types.h"
+#include "qvxscan/wscaninterface.h"
 #include "resources/resource.h"
 #include "testsupport.h"
 
@@ -96,6 +98,31 @@ TEST_F(Properties, ShowTheChosenPrinterForAPrinterDestination)
         EXPECT_EQ(PropertyText(hDlg, 4, 1), "Office laser");
         dialogtest::Click(hDlg, IDOK);
     });
+}
+
+// With no printer chosen the scan goes to the default printer: it is shown and becomes the chosen one.
+TEST_F(Properties, ShowAndChooseTheDefaultPrinterWhenNoneIsChosen)
+{
+    CTestScanWizard host;
+    int display = 0;
+    ScanLibHostApp hostApp{};
+    hostApp.display = reinterpret_cast<ScanLibDisplay*>(&display);
+    ScanAppInfo info{};
+    info.hostApp = &hostApp;
+    WScanInterface hostInterface(&host, &info);
+    m_controller.m_pInterface = &hostInterface;
+    m_controller.m_ScanProcess = SCANPROCESS_PRINT_COLOR;
+    CString expected;
+    ASSERT_TRUE(m_controller.GetDefaultPrinter(expected)) << "the prefix has the test printers";
+    std::string shown;
+    CSettingProperties dialog("Prints");
+    dialogtest::RunModal(dialog, [&shown](HWND hDlg) {
+        shown = PropertyText(hDlg, 4, 1);
+        dialogtest::Click(hDlg, IDOK);
+    });
+    EXPECT_EQ(shown, static_cast<const char*>(expected));
+    EXPECT_EQ(m_controller.m_Printer, expected);
+    m_controller.m_pInterface = UncalledInterface();
 }
 
 // What the properties dialog that the combo opened showed: its title line and its first effect row.
