@@ -12,12 +12,63 @@
 #include <classlib/classlib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
 
 namespace
 {
+// The mnemonic letters (lower case) of the texts of a dialog template's controls.
+std::string TemplateMnemonics(HINSTANCE module, int templateId)
+{
+    HRSRC found = ::FindResourceA(module, MAKEINTRESOURCEA(templateId), reinterpret_cast<LPCSTR>(RT_DIALOG));
+    const auto* data = found ? static_cast<const WORD*>(::LockResource(::LoadResource(module, found))) : nullptr;
+    if (!data || data[1] != 0xFFFF)
+        return "?"; // not a DIALOGEX template
+    // A name or ordinal field: 0 empty, 0xFFFF and an ordinal, or a text.
+    auto skipField = [](const WORD* p) {
+        if (*p == 0xFFFF)
+            return p + 2;
+        while (*p)
+            ++p;
+        return p + 1;
+    };
+    auto mnemonicsOf = [](const WORD* text, std::string& letters) {
+        for (; *text; ++text)
+            if (text[0] == '&' && text[1] && text[1] != '&')
+                letters += static_cast<char>(std::tolower(text[1]));
+            else if (text[0] == '&')
+                ++text;
+    };
+    const DWORD style = *reinterpret_cast<const DWORD*>(data + 6);
+    const int count = data[8];
+    const WORD* p = data + 13;
+    p = skipField(skipField(skipField(p))); // menu, class, caption
+    if (style & DS_SETFONT)
+        p = skipField(p + 3);
+    std::string letters;
+    for (int i = 0; i < count; ++i)
+    {
+        p = reinterpret_cast<const WORD*>((reinterpret_cast<UINT_PTR>(p) + 3) & ~UINT_PTR(3));
+        p += 12; // help id, extended style, style, position, size, id
+        p = skipField(p);
+        if (*p != 0xFFFF)
+            mnemonicsOf(p, letters);
+        p = skipField(p);
+        p += 1 + (*p + 1) / 2;
+    }
+    return letters;
+}
+
+std::string ButtonMnemonic(HWND sheet, int id)
+{
+    char text[64] = {};
+    ::GetWindowTextA(::GetDlgItem(sheet, id), text, sizeof text);
+    const char* mark = std::strchr(text, '&');
+    return mark && mark[1] ? std::string(1, static_cast<char>(std::tolower(mark[1]))) : std::string();
+}
+
 class SheetTest : public WizardTest
 {
 protected:
@@ -44,6 +95,25 @@ protected:
         return button && ::IsWindowVisible(button) && ::IsWindowEnabled(button);
     }
 };
+
+// Alt with the letter of Back, Next or Help presses that button on every page that shows the three: no
+// control of such a page takes the letter.
+TEST_F(SheetTest, PageLettersLeaveTheSheetButtonsTheirs)
+{
+    const std::string buttons = ButtonMnemonic(m_sheet->m_hWnd, IDC_WIZ_BACK) +
+                                ButtonMnemonic(m_sheet->m_hWnd, IDC_WIZ_NEXT) +
+                                ButtonMnemonic(m_sheet->m_hWnd, IDC_WIZ_HELP);
+    ASSERT_EQ(buttons.size(), 3u) << buttons;
+    const int templates[] = {IDD_PAGE_QUICK,  IDD_PAGE_IMGTYPE, IDD_PAGE_INDEXED, IDD_PAGE_CROP,  IDD_PAGE_CALIBRATION,
+                             IDD_PAGE_PRINT,  IDD_PAGE_RESAMPLE, IDD_PAGE_BKGND,  IDD_PAGE_MOIRE, IDD_PAGE_DUST,
+                             IDD_PAGE_NOISE,  IDD_PAGE_BRIGHT,  IDD_PAGE_REDEYE,  IDD_PAGE_RAW,   IDD_PAGE_FILESAVE};
+    for (int id : templates)
+    {
+        const std::string letters = TemplateMnemonics(AfxGetResourceHandle(), id);
+        EXPECT_NE(letters, "?") << id;
+        EXPECT_EQ(letters.find_first_of(buttons), std::string::npos) << "template " << id << " uses " << letters;
+    }
+}
 
 TEST_F(SheetTest, StartsOnTheWelcomePageWithItsButtons)
 {
