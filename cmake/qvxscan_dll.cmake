@@ -17,4 +17,9 @@ file(GLOB qvx_entry_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/core/entry/*.c
 if(qvx_entry_sources)
     add_library(qvxscan SHARED ${qvx_entry_sources} ${qvx_wizard_objects})
     target_link_libraries(qvxscan PRIVATE ${qvx_wizard_libs})
+    # The .def file names the OLE server's stdcall entries plainly; in 32 bits the linker matches them to
+    # their decorated symbols, and is told so, which it otherwise warns about.
+    if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+        target_link_options(qvxscan PRIVATE -Wl,--enable-stdcall-fixup)
+    endif()
 endif()

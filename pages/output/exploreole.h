@@ -1,7 +1,7 @@
 // The folder combo and the file list as OLE classes: their program and class ids, and a class factory for
 // each that makes the object through its run-time class. The factories exist from the library's load to
-// its unload; the library registers none of them with the system. Each object holds the library's OLE
-// lock while it exists, so that the library is not unloaded under it.
+// its unload; clients reach them through the library's DllGetClassObject (core/entry/oleserver.cpp). Each
+// object holds the library's OLE lock while it exists, so that the library is not unloaded under it.
 #pragma once
 
 #include <classlib/classlib.h>

@@ -1,11 +1,13 @@
 // A host loads qvxscan.dll and hands it its function table: a full table is accepted, one without a required
 // slot refused; a missing resource library, registry value or "halvoapp.ini" each give their message and a
-// clean failure.
+// clean failure. The library is also the in-process server of its two OLE classes.
 #include "qvxscan/scanlib_table.h"
 #include "qvxscan/scanwizard.h"
 #include "support/isolated_test.h"
 
 #include <gtest/gtest.h>
+
+#include <objbase.h>
 
 #include <string>
 
@@ -54,6 +56,11 @@ public:
         BOOL result = initialize(table);
         shutdown();
         return result;
+    }
+
+    template <typename Proc> Proc Export(const char* name) const
+    {
+        return reinterpret_cast<Proc>(GetProcAddress(m_module, name));
     }
 
 private:
@@ -160,5 +167,48 @@ TEST_F(Entry, FailsCleanlyWithoutTheIniFile)
         EXPECT_NE(boxes[0].text.find(Isolated().keyName + "\\ConfigDir"), std::string::npos) << boxes[0].text;
     }
     ExpectOneEntryReport();
+}
+using ServerProc = HRESULT(STDAPICALLTYPE*)();
+using GetClassObjectProc = HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, void**);
+
+TEST_F(Entry, ServesItsTwoOleClassesOnceRegistered)
+{
+    WizardLibrary wizard(BuildDll());
+    ASSERT_TRUE(wizard.Loaded());
+    auto registerServer = wizard.Export<ServerProc>("DllRegisterServer");
+    auto unregisterServer = wizard.Export<ServerProc>("DllUnregisterServer");
+    auto canUnload = wizard.Export<ServerProc>("DllCanUnloadNow");
+    auto getClassObject = wizard.Export<GetClassObjectProc>("DllGetClassObject");
+    ASSERT_TRUE(registerServer && unregisterServer && canUnload && getClassObject)
+        << "the server's exports are missing or decorated";
+    ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
+
+    ASSERT_EQ(registerServer(), S_OK);
+    for (const wchar_t* progId : {L"QVXSCAN.EXPLORECOMBO", L"QVXSCAN.EXPLORELIST"})
+    {
+        CLSID clsid{};
+        ASSERT_EQ(CLSIDFromProgID(progId, &clsid), S_OK);
+        // Through the class registry, as any client makes one.
+        IUnknown* object = nullptr;
+        ASSERT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown,
+                                   reinterpret_cast<void**>(&object)),
+                  S_OK);
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(canUnload(), S_FALSE) << "a live object must keep the library loaded";
+        object->Release();
+        EXPECT_EQ(canUnload(), S_OK);
+    }
+
+    void* factory = nullptr;
+    EXPECT_EQ(getClassObject(IID_IUnknown, IID_IClassFactory, &factory), CLASS_E_CLASSNOTAVAILABLE);
+    EXPECT_EQ(factory, nullptr);
+
+    ASSERT_EQ(unregisterServer(), S_OK);
+    CLSID gone{};
+    EXPECT_NE(CLSIDFromProgID(L"QVXSCAN.EXPLORECOMBO", &gone), S_OK);
+    EXPECT_EQ(unregisterServer(), S_OK) << "removing what is already gone succeeds";
+    CoFreeUnusedLibraries();
+    CoUninitialize();
+    EXPECT_TRUE(TakeAssertionReports().empty());
 }
 } // namespace
