@@ -401,16 +401,7 @@ void CQuickPage::OnSaveSetting()
     if (!controller)
         return;
     if (m_pSummary)
-    {
-        QuickShownSettings shown;
-        shown.calibrateDisplay = m_pSummary->m_CalibrateDisplay;
-        shown.imageCount = m_pSummary->m_ImageCount;
-        shown.imageType = m_pSummary->m_ImageType;
-        shown.scanProcess = m_pSummary->m_ScanProcess;
-        shown.outputColor = m_pSummary->m_OutputColor;
-        shown.resolution = m_pSummary->m_Resolution;
-        ApplyQuickSettings(*controller, shown);
-    }
+        ApplyQuickSettings(*controller, ShownSettings());
     CSaveSettingDlg dialog(this);
     dialog.DoModal();
     if (!dialog.m_Name.IsEmpty())

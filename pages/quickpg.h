@@ -62,6 +62,8 @@ protected:
     // Puts a child window where a placeholder of the template is, and hides the placeholder.
     BOOL PlaceOverPlaceholder(CWnd* child, int placeholderId);
     BOOL CreateToolBars();
+    // The values the summary list shows; the defaults without a summary.
+    QuickShownSettings ShownSettings() const;
     void TakeSummarySettings();
     void RestoreSettings();
     // Asks for a preview: the stored one, else a blank one.

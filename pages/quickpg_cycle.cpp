@@ -56,20 +56,30 @@ void DropScannedImages(CScanController& controller, CScanExpert& record)
 
 // ---- Settings around the scan ----
 
-void CQuickPage::TakeSummarySettings()
+QuickShownSettings CQuickPage::ShownSettings() const
 {
-    CScanController& c = Controller();
-    m_Saved.Save(c, ScanLib::ColorManagerAvailable(1));
-    if (!m_pSummary)
-        return;
     QuickShownSettings shown;
+    if (!m_pSummary)
+        return shown;
     shown.calibrateDisplay = m_pSummary->m_CalibrateDisplay;
     shown.imageCount = m_pSummary->m_ImageCount;
     shown.imageType = m_pSummary->m_ImageType;
     shown.scanProcess = m_pSummary->m_ScanProcess;
     shown.outputColor = m_pSummary->m_OutputColor;
     shown.resolution = m_pSummary->m_Resolution;
-    ApplyQuickSettings(c, shown);
+    for (const EffectInfo& effect : EffectTable)
+        if (effect.effectId != FX_REDEYE)
+            shown.effectOn[effect.effectId] = m_pSummary->m_EffectOn[effect.effectId];
+    return shown;
+}
+
+void CQuickPage::TakeSummarySettings()
+{
+    CScanController& c = Controller();
+    m_Saved.Save(c, ScanLib::ColorManagerAvailable(1));
+    if (!m_pSummary)
+        return;
+    ApplyQuickSettings(c, ShownSettings());
 }
 
 void CQuickPage::RestoreSettings()
@@ -80,16 +90,7 @@ void CQuickPage::RestoreSettings()
         m_Saved.Restore(c, nullptr);
         return;
     }
-    QuickShownSettings shown;
-    shown.calibrateDisplay = m_pSummary->m_CalibrateDisplay;
-    shown.imageCount = m_pSummary->m_ImageCount;
-    shown.imageType = m_pSummary->m_ImageType;
-    shown.scanProcess = m_pSummary->m_ScanProcess;
-    shown.outputColor = m_pSummary->m_OutputColor;
-    shown.resolution = m_pSummary->m_Resolution;
-    for (const EffectInfo& effect : EffectTable)
-        if (effect.effectId != FX_REDEYE)
-            shown.effectOn[effect.effectId] = m_pSummary->m_EffectOn[effect.effectId];
+    const QuickShownSettings shown = ShownSettings();
     m_Saved.Restore(c, &shown);
 }
 
