@@ -1,10 +1,10 @@
 // The file list beside the folder combo: the content of the combo's selected folder with the shell's
 // icons. Folders open by double-click, files are told to the owning dialog (WM_EXPLORE_* messages of
-// explorecombo.h), an owner's filter decides which files are listed, and each item has the shell's
+// explcbx.h), an owner's filter decides which files are listed, and each item has the shell's
 // context menu.
 #pragma once
 
-#include "pages/output/explorecombo.h"
+#include "pages/output/explcbx.h"
 
 // The list's style flags, applied when its window is made.
 enum ExploreListStyle : int

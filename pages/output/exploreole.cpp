@@ -1,7 +1,7 @@
 // The class factories of the folder combo and the file list, and the library's OLE lock.
 #include "pages/output/exploreole.h"
 
-#include "pages/output/explorecombo.h"
+#include "pages/output/explcbx.h"
 #include "pages/output/explorelist.h"
 
 #include <memory>

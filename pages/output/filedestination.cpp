@@ -4,7 +4,7 @@
 #include "core/qvxscan.h"
 #include "foundation/loadstr.h"
 #include "pages/filtman.h"
-#include "pages/output/explorecombo.h"
+#include "pages/output/explcbx.h"
 #include "pages/output/explorelist.h"
 #include "resource.h"
 

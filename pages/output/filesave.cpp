@@ -3,7 +3,7 @@
 
 #include "core/qvxscan.h"
 #include "foundation/loadstr.h"
-#include "pages/output/explorecombo.h"
+#include "pages/output/explcbx.h"
 #include "pages/questions/questions.h"
 #include "pages/scnsheet.h"
 

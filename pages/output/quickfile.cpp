@@ -5,7 +5,7 @@
 #include "foundation/helputl.h"
 #include "foundation/loadstr.h"
 #include "foundation/rdlutils.h"
-#include "pages/output/explorecombo.h"
+#include "pages/output/explcbx.h"
 #include "resource.h"
 
 BEGIN_MESSAGE_MAP(CQuickFile, CDialog)

@@ -2,7 +2,7 @@
 // filters (Halvo picture, Windows bitmap and JPEG with two options) and a folder whose path has a dot,
 // a blank and more than a hundred characters.
 #include "pages/filtman.h"
-#include "pages/output/explorecombo.h"
+#include "pages/output/explcbx.h"
 #include "pages/output/filesavepage.h"
 #include "pages/output/quickfile.h"
 #include "pages/output/rawpage.h"

@@ -1,6 +1,6 @@
 // The folder combo: its entries (the chain from the desktop down to the selected folder), the walk of a
 // stored chain, its drawing and the up button.
-#include "pages/output/explorecombo.h"
+#include "pages/output/explcbx.h"
 
 #include "core/outputname.h"
 #include "core/qvxscan.h"
