@@ -8,9 +8,11 @@
 #include "foundation/papertyp.h"
 #include "foundation/rdlutils.h"
 #include "foundation/units.h"
+#include "pages/indexedpg.h"
 #include "pages/scnsheet.h"
 #include "resources/resource.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -23,6 +25,44 @@ constexpr int kIndexedColorsMin = 2;
 constexpr int kIndexedColorsMax = 500;
 constexpr int kResolutionPreferenceMax = 2;
 constexpr int kLastImageType = IMAGE_TYPE_COUNT - 1;
+constexpr int kLastRemainingSetting = 3;
+// The largest resolution a user may type; a file asking for more would only make huge images.
+constexpr int kLargestResolution = 6000;
+// No scanner bed is larger; a preview edge beyond it is damage.
+constexpr double kLargestPreviewInches = 1000.0;
+
+// The ranges the correction pages' sliders offer; a stored level outside its range is damage, and would
+// reach the host's filters as it stands.
+struct LevelRange
+{
+    const char* key;
+    int CScanController::*field;
+    int low;
+    int high;
+};
+
+constexpr LevelRange kDustLevels[] = {
+    {"DustLevel", &CScanController::m_DustLevel, 0, 255},
+    {"DustRadius", &CScanController::m_DustRadius, 1, 20},
+};
+constexpr LevelRange kNoiseLevels[] = {
+    {"NoiseIntensity", &CScanController::m_NoiseIntensity, 0, 9},
+    {"NoiseLevel", &CScanController::m_NoiseLevel, 0, 100},
+};
+constexpr LevelRange kBackgroundLevels[] = {
+    {"BackgroundLevel", &CScanController::m_BackgroundLevel, 0, 100},
+};
+constexpr LevelRange kMoireLevels[] = {
+    {"MoireLevel", &CScanController::m_MoireLevel, 0, 10},
+};
+// Sharpness is stored at five times its slider's scale of 0 to 100.
+constexpr LevelRange kBrightnessLevels[] = {
+    {"bciB", &CScanController::m_Brightness, -100, 100},
+    {"bciC", &CScanController::m_Contrast, -100, 100},
+    {"bciI", &CScanController::m_Intensity, -100, 100},
+    {"Sharpness", &CScanController::m_Sharpness, 0, 500},
+};
+constexpr int kRedEyeToleranceMax = 10;
 
 CString SettingKey(int number)
 {
@@ -461,10 +501,12 @@ int CScanProfile::LoadSetting(const char* name)
 
     auto readFlag = [this](const char* key, int& field) { field = InRange(GetInt(key, field), 0, 1, field); };
     auto readInt = [this](const char* key, int& field) { field = GetInt(key, field); };
-    auto readNonNegative = [this](const char* key, int& field) {
-        int value = GetInt(key, field);
-        if (value >= 0)
-            field = value;
+    auto readInRange = [this](const char* key, int& field, int low, int high) {
+        field = InRange(GetInt(key, field), low, high, field);
+    };
+    auto readLevels = [&](const auto& levels) {
+        for (const LevelRange& level : levels)
+            readInRange(level.key, c.*level.field, level.low, level.high);
     };
     auto readDouble = [this](const char* key, double& field) {
         CString current;
@@ -472,7 +514,8 @@ int CScanProfile::LoadSetting(const char* name)
         CString text = GetString(key, current);
         char* end = nullptr;
         double value = std::strtod(text, &end);
-        if (end != static_cast<const char*>(text))
+        if (end != static_cast<const char*>(text) && std::isfinite(value) && value >= 0 &&
+            value <= kLargestPreviewInches)
             field = value;
     };
 
@@ -485,63 +528,56 @@ int CScanProfile::LoadSetting(const char* name)
     int process = GetInt("ScanProcess", c.m_ScanProcess);
     if (IsAllowedScanProcess(c, process))
         c.m_ScanProcess = process;
-    readInt("PaletteType", c.m_PaletteType);
+    readInRange("PaletteType", c.m_PaletteType, 0, PALETTE_TYPE_COUNT - 1);
     readInt("DitherType", c.m_DitherType);
     readInt("PrintProof", c.m_PrintProof);
-    readInt("RemainingSetting", c.m_RemainingSetting);
+    readInRange("RemainingSetting", c.m_RemainingSetting, 0, kLastRemainingSetting);
     readInt("BatchScan", c.m_BatchScan);
-    c.m_ResolutionPreference = InRange(GetInt("ResolutionPreference", c.m_ResolutionPreference), 0,
-                                       kResolutionPreferenceMax, c.m_ResolutionPreference);
+    readInRange("ResolutionPreference", c.m_ResolutionPreference, 0, kResolutionPreferenceMax);
     int output = GetInt("OutputResolution", c.m_OutputResolution.x);
-    if (output >= 0)
+    if (output >= 0 && output <= kLargestResolution)
     {
         c.m_OutputResolution = ScanResolution{output, output};
         // The typed resolution is not stored of its own: a custom preference was saved through this key.
         if (c.m_ResolutionPreference == 1 && output > 0)
             c.m_CustomResolution = ScanResolution{output, output};
     }
-    c.m_IndexedColors =
-        InRange(GetInt("IndexedColors", c.m_IndexedColors), kIndexedColorsMin, kIndexedColorsMax, c.m_IndexedColors);
-    readNonNegative("VerticalResolution", c.m_VerticalResolution);
-    readNonNegative("HorizontalResolution", c.m_HorizontalResolution);
-    c.m_ImageType = InRange(GetInt("ImageType", c.m_ImageType), 0, kLastImageType, c.m_ImageType);
+    readInRange("IndexedColors", c.m_IndexedColors, kIndexedColorsMin, kIndexedColorsMax);
+    readInRange("VerticalResolution", c.m_VerticalResolution, 1, kLargestResolution);
+    readInRange("HorizontalResolution", c.m_HorizontalResolution, 1, kLargestResolution);
+    readInRange("ImageType", c.m_ImageType, 0, kLastImageType);
     ReadSelectedEffects(GetString("SelectedEffects", "0 0 0 0 0 0"), c.m_ImageType);
     readInt("RegenerateProfile", c.m_RegenerateProfile);
 
-    readInt("DustLevel", c.m_DustLevel);
-    readInt("DustRadius", c.m_DustRadius);
+    readLevels(kDustLevels);
     readFlag("DustAuto", c.m_DustAuto);
     c.ResetQuickPageFlag();
     readFlag("RedEye On", c.m_RedEyeOn);
-    readInt("RedEye Tolerance", c.m_RedEyeTolerance);
+    readInRange("RedEye Tolerance", c.m_RedEyeTolerance, 0, kRedEyeToleranceMax);
     readFlag("RedEye Add To Mask", c.m_RedEyeAddToMask);
     c.ResetQuickPageFlag();
-    readInt("NoiseIntensity", c.m_NoiseIntensity);
-    readInt("NoiseLevel", c.m_NoiseLevel);
+    readLevels(kNoiseLevels);
     readFlag("NoiseAuto", c.m_NoiseAuto);
     c.ResetQuickPageFlag();
     readInt("ToneR", c.m_ToneR);
     readInt("ToneG", c.m_ToneG);
     readInt("ToneB", c.m_ToneB);
     readFlag("ToneAuto", c.m_ToneAuto);
-    readInt("BackgroundLevel", c.m_BackgroundLevel);
+    readLevels(kBackgroundLevels);
     readInt("OcrMode", c.m_OcrMode);
     readFlag("AutoBackground", c.m_AutoBackground);
     c.ResetQuickPageFlag();
-    readInt("MoireLevel", c.m_MoireLevel);
+    readLevels(kMoireLevels);
     readFlag("MoireAuto", c.m_MoireAuto);
     c.ResetQuickPageFlag();
     readInt("DeskewAngle", c.m_DeskewAngle);
     readInt("DeskewDirection", c.m_DeskewDirection);
     readFlag("DeskewAuto", c.m_DeskewAuto);
     readFlag("maintain same paper size", c.m_KeepPaperSize);
-    c.m_PaperColor.red = InRange(GetInt("Red - paper color ", c.m_PaperColor.red), 0, 255, c.m_PaperColor.red);
-    c.m_PaperColor.green = InRange(GetInt("Green -- paper color", c.m_PaperColor.green), 0, 255, c.m_PaperColor.green);
-    c.m_PaperColor.blue = InRange(GetInt("Blue -- paper color", c.m_PaperColor.blue), 0, 255, c.m_PaperColor.blue);
-    readInt("bciB", c.m_Brightness);
-    readInt("bciC", c.m_Contrast);
-    readInt("bciI", c.m_Intensity);
-    readInt("Sharpness", c.m_Sharpness);
+    readInRange("Red - paper color ", c.m_PaperColor.red, 0, 255);
+    readInRange("Green -- paper color", c.m_PaperColor.green, 0, 255);
+    readInRange("Blue -- paper color", c.m_PaperColor.blue, 0, 255);
+    readLevels(kBrightnessLevels);
     readFlag("bciAuto", c.m_BciAuto);
     c.ResetQuickPageFlag();
     readFlag("SaveRawData", c.m_SaveRawData);
@@ -549,7 +585,7 @@ int CScanProfile::LoadSetting(const char* name)
     readDouble("PreviewTop", c.m_PreviewRect.top);
     readDouble("PreviewBottom", c.m_PreviewRect.bottom);
     readDouble("PreviewRight", c.m_PreviewRect.right);
-    c.m_PaperSize = InRange(GetInt("PaperSize", c.m_PaperSize), 0, PAPER_COUNT - 1, c.m_PaperSize);
+    readInRange("PaperSize", c.m_PaperSize, 0, PAPER_COUNT - 1);
     LoadScannerDefault(name);
     SetSection(name);
     return 1;

@@ -3,6 +3,7 @@
 
 #include "engine/scanutil.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,6 +12,16 @@ namespace
 
 constexpr char kProtocolsSection[] = "Protocols";
 constexpr int kValueChars = 260;
+// No scanner bed is larger, and no scanner resolves finer; a value beyond either, or one that is no
+// number at all ("nan", "inf"), is damage and reads as absent.
+constexpr double kLargestBedInches = 1000.0;
+constexpr double kFinestOpticalDpi = 19200.0;
+constexpr double kAbsentReal = -1.0;
+
+double SoundReal(double value, double largest)
+{
+    return std::isfinite(value) && std::fabs(value) <= largest ? value : kAbsentReal;
+}
 
 } // namespace
 
@@ -98,9 +109,9 @@ void CScanSetting::Read()
     CoverColor = ReadInt("CoverColor", -1);
     ADFState = ReadInt("ADFState", -1);
     UIState = ReadInt("UIState", -1);
-    BedHeight = ReadDouble("BedHeight", -1.0);
-    BedWidth = ReadDouble("BedWidth", -1.0);
-    OpticalRes = ReadDouble("OpticalRes", -1.0);
+    BedHeight = SoundReal(ReadDouble("BedHeight", kAbsentReal), kLargestBedInches);
+    BedWidth = SoundReal(ReadDouble("BedWidth", kAbsentReal), kLargestBedInches);
+    OpticalRes = SoundReal(ReadDouble("OpticalRes", kAbsentReal), kFinestOpticalDpi);
     Protocol = ReadInt("Protocol", -1);
     ScannerType = ReadInt("ScannerType", -1);
     EntryValid = ReadInt("EntryValid", -1);

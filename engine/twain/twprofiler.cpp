@@ -12,6 +12,40 @@ namespace
 
 constexpr char kProfileVersion[] = "Version 8";
 constexpr char kScanTypeOnly[] = "ScanTypeOnly";
+constexpr int kLastScanType = 3;
+// The values Validate gives a mode that measured nothing.
+constexpr float kDefaultWidth = 8.5f;
+constexpr float kDefaultHeight = 14;
+constexpr float kDefaultOpticalDpi = 200;
+constexpr float kLargestMeasuredDpi = 600;
+// No scanner bed is larger, and no scanner resolves finer: a stored value beyond either, or one that is
+// no number, is damage.
+constexpr float kLargestBedInches = 1000;
+constexpr float kFinestOpticalDpi = 19200;
+
+bool IsWithin(float value, float largest)
+{
+    // Written so that a value that is no number (NaN) fails too.
+    return value > 0 && value <= largest;
+}
+
+// A stored mode's sizes and resolutions that no source can report take the defaults of Validate.
+void FixDamagedMode(float& width, float& height, float& optX, float& optY)
+{
+    if (!IsWithin(width, kLargestBedInches))
+        width = kDefaultWidth;
+    if (!IsWithin(height, kLargestBedInches))
+        height = kDefaultHeight;
+    if (!IsWithin(optX, kFinestOpticalDpi))
+        optX = kDefaultOpticalDpi;
+    if (!IsWithin(optY, kFinestOpticalDpi))
+        optY = kDefaultOpticalDpi;
+}
+
+int ScanTypeInRange(int type)
+{
+    return type < 0 ? 0 : (type > kLastScanType ? kLastScanType : type);
+}
 
 int ReadInt(const std::string& section, const char* key, int fallback, const std::string& path)
 {
@@ -149,7 +183,7 @@ BOOL CTwProfiler::LoadProfile()
     m_bResPix = ReadInt(section, "ResPix", -1, path);
     m_bHasAdf = ReadInt(section, "HasAdf", -1, path);
     m_bHasFlatbed = ReadInt(section, "HasFB", -1, path);
-    m_ScanType = ReadInt(section, "ScanType", 0, path);
+    m_ScanType = ScanTypeInRange(ReadInt(section, "ScanType", 0, path));
     if (m_bHasFlatbed)
     {
         m_FBMaxX = ReadReal(section, "FBMaxX", path);
@@ -165,6 +199,10 @@ BOOL CTwProfiler::LoadProfile()
         m_AdfOptX = ReadReal(section, "AdfOptX", path);
         m_AdfOptY = ReadReal(section, "AdfOptY", path);
     }
+    if (m_bHasAdf)
+        FixDamagedMode(m_AdfMaxX, m_AdfMaxY, m_AdfOptX, m_AdfOptY);
+    if (m_bHasFlatbed)
+        FixDamagedMode(m_FBMaxX, m_FBMaxY, m_FBOptX, m_FBOptY);
     CopyMissingMode();
     return TRUE;
 }
@@ -206,8 +244,7 @@ BOOL CTwProfiler::HasScanTypeOnly(const TW_IDENTITY& identity)
     if (!HasKey(section, kScanTypeOnly, path))
         return FALSE;
     m_Identity = identity;
-    int type = ReadInt(section, "ScanType", 0, path);
-    m_ScanType = type < 0 ? 0 : (type > 3 ? 3 : type);
+    m_ScanType = ScanTypeInRange(ReadInt(section, "ScanType", 0, path));
     return TRUE;
 }
 
@@ -232,13 +269,13 @@ void CTwProfiler::Validate()
 {
     auto fix = [](float& width, float& height, float& optX, float& optY) {
         if (width == 0)
-            width = 8.5f;
+            width = kDefaultWidth;
         if (height == 0)
-            height = 14;
-        if (optX == 0 || optX > 600)
-            optX = 200;
-        if (optY == 0 || optY > 600)
-            optY = 200;
+            height = kDefaultHeight;
+        if (optX == 0 || optX > kLargestMeasuredDpi)
+            optX = kDefaultOpticalDpi;
+        if (optY == 0 || optY > kLargestMeasuredDpi)
+            optY = kDefaultOpticalDpi;
     };
     if (m_bHasAdf)
         fix(m_AdfMaxX, m_AdfMaxY, m_AdfOptX, m_AdfOptY);

@@ -36,6 +36,8 @@ std::string BoxBlock(const std::string& word, const std::string& text);
 std::string BoxFile(const std::string& product, const std::string& subkey, const std::string& blocks);
 
 void WriteBytes(const std::string& path, const std::string& bytes);
+// The whole file; empty when it cannot be read.
+std::string ReadBytes(const std::string& path);
 // Sets (or, with null, deletes) the value "ConfigDir" of the isolated key.
 void SetConfigDirValue(const char* value);
 } // namespace qvxtest

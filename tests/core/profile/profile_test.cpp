@@ -2,9 +2,14 @@
 // file that still starts with sound values, the names a setting may not take, and failed writes.
 #include "../controller/fixture.h"
 #include "core/profile.h"
+#include "foundation/papertyp.h"
+#include "pages/indexedpg.h"
 #include "pages/scnsheet.h"
+#include "support/mutator.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace qvxtest;
 
@@ -267,5 +272,92 @@ TEST_F(SettingsFile, RemovingASettingRenumbersTheList)
     EXPECT_EQ(ReadIni(kMainSection, "Setting2"), "<missing>");
     EXPECT_EQ(ReadIni("B", "bciB"), "<missing>");
     EXPECT_EQ(c.DeleteSetting(CScanProfile::DefaultSettingName()), 0);
+}
+
+// What each field may hold after any file was read: the values its page's controls offer.
+struct FieldRange
+{
+    const char* name;
+    int CScanController::*field;
+    int low;
+    int high;
+};
+
+const FieldRange kFieldRanges[] = {
+    {"WizardMode", &CScanController::m_WizardMode, 0, 1},
+    {"ScanProcess", &CScanController::m_ScanProcess, SCANPROCESS_SCREEN, SCANPROCESS_COPY},
+    {"OutputColor", &CScanController::m_OutputColor, OUTPUT_BLACKWHITE, OUTPUT_RGB32},
+    {"ImageType", &CScanController::m_ImageType, 0, IMAGE_TYPE_COUNT - 1},
+    {"PaperSize", &CScanController::m_PaperSize, 0, PAPER_COUNT - 1},
+    {"IndexedColors", &CScanController::m_IndexedColors, 2, 500},
+    {"ResolutionPreference", &CScanController::m_ResolutionPreference, 0, 2},
+    {"RemainingSetting", &CScanController::m_RemainingSetting, 0, 3},
+    {"PaletteType", &CScanController::m_PaletteType, 0, PALETTE_TYPE_COUNT - 1},
+    {"HorizontalResolution", &CScanController::m_HorizontalResolution, 1, 6000},
+    {"VerticalResolution", &CScanController::m_VerticalResolution, 1, 6000},
+    {"DustLevel", &CScanController::m_DustLevel, 0, 255},
+    {"DustRadius", &CScanController::m_DustRadius, 1, 20},
+    {"NoiseIntensity", &CScanController::m_NoiseIntensity, 0, 9},
+    {"NoiseLevel", &CScanController::m_NoiseLevel, 0, 100},
+    {"MoireLevel", &CScanController::m_MoireLevel, 0, 10},
+    {"BackgroundLevel", &CScanController::m_BackgroundLevel, 0, 100},
+    {"bciB", &CScanController::m_Brightness, -100, 100},
+    {"bciC", &CScanController::m_Contrast, -100, 100},
+    {"bciI", &CScanController::m_Intensity, -100, 100},
+    {"Sharpness", &CScanController::m_Sharpness, 0, 500},
+    {"RedEye Tolerance", &CScanController::m_RedEyeTolerance, 0, 10},
+    {"DustAuto", &CScanController::m_DustAuto, 0, 1},
+    {"NoiseAuto", &CScanController::m_NoiseAuto, 0, 1},
+    {"MoireAuto", &CScanController::m_MoireAuto, 0, 1},
+    {"bciAuto", &CScanController::m_BciAuto, 0, 1},
+    {"AutoBackground", &CScanController::m_AutoBackground, 0, 1},
+};
+
+TEST_F(SettingsFile, AnyDamageToTheFileLeavesEveryValueInItsRange)
+{
+    CScanController& c = NewController();
+    c.m_Profile.ResetToDefaults();
+    for (const IntField& f : kSettingFields)
+        c.*f.field = f.value;
+    c.m_PreviewRect = PreviewRectInches{0.5, 0.25, 4.125, 6.75};
+    c.m_ScannerDefault = "Flatbed A";
+    ASSERT_EQ(c.SaveSettingAs("Office"), 1);
+    c.m_SettingName = "Office";
+    CStringList loaded;
+    loaded.AddTail("C:\\scans\\a.bmp");
+    c.SetLoadPaths(&loaded);
+    ASSERT_EQ(c.m_Profile.SaveMainSettings(), 1);
+    const std::string valid = ReadBytes(IniPath());
+    ASSERT_GT(valid.size(), 500u);
+    TakeAssertionReports();
+
+    for (const MutatedFile& file : MutateFile(valid, 1110, 300))
+    {
+        SCOPED_TRACE(file.name);
+        WriteBytes(IniPath(), file.bytes);
+        CScanController& d = NewController();
+        d.m_Profile.ResetToDefaults();
+        ASSERT_EQ(d.m_Profile.LoadMainSettings(), 1);
+        for (const FieldRange& r : kFieldRanges)
+        {
+            EXPECT_GE(d.*r.field, r.low) << r.name;
+            EXPECT_LE(d.*r.field, r.high) << r.name;
+        }
+        EXPECT_TRUE(d.m_OutputResolution.x == d.m_OutputResolution.y);
+        EXPECT_GE(d.m_OutputResolution.x, 0);
+        EXPECT_LE(d.m_OutputResolution.x, 6000);
+        for (double edge : {d.m_PreviewRect.top, d.m_PreviewRect.left, d.m_PreviewRect.right, d.m_PreviewRect.bottom})
+        {
+            EXPECT_TRUE(std::isfinite(edge)) << edge;
+            EXPECT_GE(edge, 0.0);
+            EXPECT_LE(edge, 1000.0);
+        }
+        ASSERT_TRUE(d.m_pSettingNames);
+        EXPECT_LE(d.m_pSettingNames->GetCount(), 101);
+        EXPECT_LE(d.m_ScannerDefault.GetLength(), 260);
+        const std::vector<std::string> reports = TakeAssertionReports();
+        EXPECT_TRUE(reports.empty()) << reports.front();
+        CScanSheet::ResetFeatureRows();
+    }
 }
 } // namespace

@@ -1,6 +1,7 @@
 // The box file: its layout, checked on bytes, and the search among the box files beside the program.
 #include "foundation/boxid.h"
 #include "support/isolated_test.h"
+#include "support/mutator.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,31 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"LongWordEndingInCW", kHead + std::string(20, 'W') + "CW 1\r\nx", false, 3}),
     [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
+// Damaged box files are rejected, or read within their own bytes: the parser never reads past the end.
+TEST(BoxParse, DamagedFilesAreRejectedOrReadWithinTheirBytes)
+{
+    const std::string valid = kHead + kThreeBlocks;
+    for (const MutatedFile& file : MutateFile(valid, 20261230, 3000))
+    {
+        SCOPED_TRACE(file.name);
+        GuardedBytes bytes(file.bytes);
+        ASSERT_TRUE(bytes.data() || file.bytes.empty());
+        WBoxID box;
+        const BOOL accepted = box.Parse(bytes.data(), bytes.size());
+        EXPECT_EQ(box.m_bRead, accepted ? 1 : 0);
+        if (!accepted)
+        {
+            EXPECT_STREQ(box.m_strProduct, "");
+            continue;
+        }
+        EXPECT_GE(box.m_nVersion, 0);
+        EXPECT_LE(box.m_nVersion, 3);
+        const int texts = box.m_strProduct.GetLength() + box.m_strSubkey.GetLength() + box.m_strReserved.GetLength() +
+                          box.m_strNotices.GetLength() + box.m_strCredits.GetLength() + box.m_strAgreement.GetLength();
+        EXPECT_LE(texts, bytes.size());
+    }
+}
+
 TEST(BoxTextKey, UndoesTheWritersScrambling)
 {
     std::string text = Scramble("Any text \xE9\xFF at all");
@@ -147,5 +173,27 @@ TEST_F(BoxSearch, AnEmptySubkeyMeansTheDefaultKey)
     char key[MAX_PATH];
     box.GetConfigDir(value, key);
     EXPECT_STREQ(key, "SOFTWARE\\Halvo\\HalvoSKETCH\\8.0");
+}
+
+TEST_F(BoxSearch, ADamagedBoxIdIsSkippedAndTheSearchGoesOn)
+{
+    const std::string valid = BoxFile("HalvoSCAN", Isolated().subkey, kThreeBlocks);
+    std::vector<MutatedFile> files = MutateFile(valid, 7, 40);
+    // Far larger than any box file: not read at all.
+    files.push_back({"huge", valid + std::string(3 << 20, 'x')});
+    WriteBytes(Isolated().binDir + "boxz.id", BoxFile("Other", "Other\\1.0", BoxBlock("CW", "z")));
+    for (size_t i = 0; i<files.size(); i += files.size()> 200 ? 7 : 1)
+    {
+        SCOPED_TRACE(files[i].name);
+        const std::string path = Isolated().binDir + "box.id";
+        WriteBytes(path, files[i].bytes);
+        const bool readable = WBoxID().ParseFile(path.c_str()) != FALSE;
+        WBoxID box;
+        ASSERT_EQ(box.Read(), 2) << "a readable box file is always found";
+        if (!readable)
+        {
+            EXPECT_STREQ(box.m_strSubkey, "Other\\1.0");
+        }
+    }
 }
 } // namespace
