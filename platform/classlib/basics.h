@@ -27,12 +27,10 @@ class CObject;
 
 CLASSLIB_API void AFXAPI AfxAssertFailedLine(LPCSTR lpszFileName, int nLine);
 CLASSLIB_API void AFX_CDECL AfxTrace(LPCSTR lpszFormat, ...) __attribute__((format(ms_printf, 1, 2)));
-CLASSLIB_API void AFXAPI AfxAssertValidObject(const CObject* pOb, LPCSTR lpszFileName, int nLine);
 
 // Consistency checks stay in every build: a failed one only writes a line to the debugger output.
 #define ASSERT(f) ((void)((f) || (AfxAssertFailedLine(__FILE__, __LINE__), 0)))
 #define VERIFY(f) ASSERT(f)
-#define ASSERT_VALID(pOb) AfxAssertValidObject((pOb), __FILE__, __LINE__)
 #define ASSERT_POINTER(p, type) ASSERT((p) != nullptr)
 #define ASSERT_NULL_OR_POINTER(p, type) ((void)0)
 #define DEBUG_ONLY(f) (f)
@@ -47,5 +45,3 @@ CLASSLIB_API void AFXAPI AfxAssertValidObject(const CObject* pOb, LPCSTR lpszFil
 #define UNUSED(x) ((void)(x))
 #define UNUSED_ALWAYS(x) ((void)(x))
 
-CLASSLIB_API BOOL AFXAPI AfxIsValidAddress(const void* lp, UINT_PTR nBytes, BOOL bReadWrite = TRUE);
-CLASSLIB_API BOOL AFXAPI AfxIsValidString(LPCSTR lpsz, int nLength = -1);

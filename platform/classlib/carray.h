@@ -110,24 +110,9 @@ protected:
     int m_nGrowBy = 0; // kept for SetSize's callers; the vector grows on its own
 };
 
-class CLASSLIB_API CByteArray : public CArray<BYTE, BYTE>
-{
-    DECLARE_SERIAL(CByteArray)
-};
-
-class CLASSLIB_API CWordArray : public CArray<WORD, WORD>
-{
-    DECLARE_SERIAL(CWordArray)
-};
-
 class CLASSLIB_API CDWordArray : public CArray<DWORD, DWORD>
 {
     DECLARE_SERIAL(CDWordArray)
-};
-
-class CLASSLIB_API CUIntArray : public CArray<UINT, UINT>
-{
-    DECLARE_DYNAMIC(CUIntArray)
 };
 
 class CLASSLIB_API CPtrArray : public CArray<void*, void*>

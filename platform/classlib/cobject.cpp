@@ -31,11 +31,6 @@ void CObject::Serialize(CArchive& ar)
 
 void CObject::AssertValid() const {}
 
-void CObject::Dump(CDumpContext& dc) const
-{
-    dc << "a " << GetRuntimeClass()->m_lpszClassName << " at " << (const void*)this << "\n";
-}
-
 CObject* CRuntimeClass::CreateObject()
 {
     if (m_pfnCreateObject == nullptr)

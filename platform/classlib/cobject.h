@@ -6,7 +6,6 @@
 
 class CObject;
 class CArchive;
-class CDumpContext;
 
 // One record per class, defined by IMPLEMENT_DYNAMIC and its relatives, and linked into the module's
 // class list when the module starts so that FromName and archives find it.
@@ -51,7 +50,6 @@ public:
 
     virtual void Serialize(CArchive& ar);
     virtual void AssertValid() const;
-    virtual void Dump(CDumpContext& dc) const;
 
     static CRuntimeClass classCObject;
 
@@ -120,30 +118,3 @@ public:                                                                         
     }                                                                                                                  \
     IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, class_name::CreateObject)
 
-// A minimal dump target: everything goes to the debugger output.
-class CLASSLIB_API CDumpContext
-{
-public:
-    CDumpContext() = default;
-    int GetDepth() const { return m_nDepth; }
-    void SetDepth(int nNewDepth) { m_nDepth = nNewDepth; }
-
-    CDumpContext& operator<<(LPCSTR lpsz);
-    CDumpContext& operator<<(const void* lp);
-    CDumpContext& operator<<(const CObject* pOb);
-    CDumpContext& operator<<(const CObject& ob);
-    CDumpContext& operator<<(BYTE by);
-    CDumpContext& operator<<(WORD w);
-    CDumpContext& operator<<(UINT u);
-    CDumpContext& operator<<(LONG l);
-    CDumpContext& operator<<(DWORD dw);
-    CDumpContext& operator<<(int n);
-    CDumpContext& operator<<(double d);
-    void HexDump(LPCSTR lpszLine, BYTE* pby, int nBytes, int nWidth);
-    void Flush() {}
-
-private:
-    int m_nDepth = 0;
-};
-
-extern CLASSLIB_API CDumpContext afxDump;

@@ -1,20 +1,14 @@
 // Run-time classes of the non-template collections; their code lives in the templates.
 #include <classlib/classlib.h>
 
-IMPLEMENT_SERIAL(CByteArray, CObject, 0)
-IMPLEMENT_SERIAL(CWordArray, CObject, 0)
 IMPLEMENT_SERIAL(CDWordArray, CObject, 0)
-IMPLEMENT_DYNAMIC(CUIntArray, CObject)
 IMPLEMENT_DYNAMIC(CPtrArray, CObject)
 IMPLEMENT_SERIAL(CObArray, CObject, 0)
 IMPLEMENT_SERIAL(CStringArray, CObject, 0)
 IMPLEMENT_DYNAMIC(CPtrList, CObject)
 IMPLEMENT_SERIAL(CObList, CObject, 0)
 IMPLEMENT_SERIAL(CStringList, CObject, 0)
-IMPLEMENT_DYNAMIC(CMapWordToPtr, CObject)
-IMPLEMENT_DYNAMIC(CMapPtrToWord, CObject)
 IMPLEMENT_DYNAMIC(CMapPtrToPtr, CObject)
-IMPLEMENT_SERIAL(CMapWordToOb, CObject, 0)
 IMPLEMENT_DYNAMIC(CMapStringToPtr, CObject)
 IMPLEMENT_SERIAL(CMapStringToOb, CObject, 0)
 IMPLEMENT_SERIAL(CMapStringToString, CObject, 0)

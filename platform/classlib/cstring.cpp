@@ -716,21 +716,6 @@ void AFXAPI AfxFormatStrings(CString& rString, LPCTSTR lpszFormat, LPCTSTR const
     rString = std::move(result);
 }
 
-void AFXAPI AfxFormatString1(CString& rString, UINT nIDS, LPCTSTR lpsz1)
-{
-    CString strFormat;
-    strFormat.LoadString(nIDS);
-    AfxFormatStrings(rString, strFormat, &lpsz1, 1);
-}
-
-void AFXAPI AfxFormatString2(CString& rString, UINT nIDS, LPCTSTR lpsz1, LPCTSTR lpsz2)
-{
-    CString strFormat;
-    strFormat.LoadString(nIDS);
-    LPCTSTR rglpsz[2] = {lpsz1, lpsz2};
-    AfxFormatStrings(rString, strFormat, rglpsz, 2);
-}
-
 BOOL AFXAPI AfxExtractSubString(CString& rString, LPCTSTR lpszFullString, int iSubString, TCHAR chSep)
 {
     rString.Empty();

@@ -196,9 +196,7 @@ inline bool operator>=(LPCTSTR s1, const CString& s2)
 
 // Loads a string resource through the resource search; returns its length (0 when missing).
 CLASSLIB_API int AFXAPI AfxLoadString(UINT nIDS, LPTSTR lpszBuf, UINT nMaxBuf = 256);
-// Replaces %1 (and %2) in a resource string or a text.
-CLASSLIB_API void AFXAPI AfxFormatString1(CString& rString, UINT nIDS, LPCTSTR lpsz1);
-CLASSLIB_API void AFXAPI AfxFormatString2(CString& rString, UINT nIDS, LPCTSTR lpsz1, LPCTSTR lpsz2);
+// Replaces %1, %2, ... in a text.
 CLASSLIB_API void AFXAPI AfxFormatStrings(CString& rString, LPCTSTR lpszFormat, LPCTSTR const* rglpsz, int nString);
 
 // Copies the iSubString-th field of lpszFullString, fields being separated by chSep; FALSE (and an empty

@@ -53,12 +53,6 @@ inline void AFXAPI SerializeElements(CArchive& ar, TYPE* pElements, int nCount)
     }
 }
 
-template <class TYPE>
-inline void AFXAPI DumpElements(CDumpContext& dc, const TYPE* pElements, int nCount)
-{
-    UNUSED(dc), UNUSED(pElements), UNUSED(nCount);
-}
-
 // Texts hash by their characters, integers by value, pointers by address.
 template <class ARG_KEY>
 inline UINT AFXAPI HashKey(ARG_KEY key)

@@ -14,7 +14,6 @@ IMPLEMENT_DYNAMIC(CPen, CGdiObject)
 IMPLEMENT_DYNAMIC(CBrush, CGdiObject)
 IMPLEMENT_DYNAMIC(CFont, CGdiObject)
 IMPLEMENT_DYNAMIC(CBitmap, CGdiObject)
-IMPLEMENT_DYNAMIC(CPalette, CGdiObject)
 IMPLEMENT_DYNAMIC(CRgn, CGdiObject)
 IMPLEMENT_DYNCREATE(CDC, CObject)
 IMPLEMENT_DYNAMIC(CPaintDC, CDC)
@@ -204,18 +203,6 @@ CSize CBitmap::GetBitmapDimension() const
     return size;
 }
 
-BOOL CPalette::CreateHalftonePalette(CDC* pDC)
-{
-    return Attach(::CreateHalftonePalette(pDC->GetSafeHdc()));
-}
-
-int CPalette::GetEntryCount()
-{
-    WORD nEntries = 0;
-    ::GetObjectA(m_hObject, sizeof(WORD), &nEntries);
-    return nEntries;
-}
-
 // Device contexts
 
 CDC::CDC() : m_hDC(nullptr), m_hAttribDC(nullptr), m_bPrinting(FALSE) {}
@@ -335,12 +322,6 @@ CGdiObject* CDC::SelectStockObject(int nIndex)
     return CGdiObject::FromHandle(SelectObject(::GetStockObject(nIndex)));
 }
 
-CPalette* CDC::SelectPalette(CPalette* pPalette, BOOL bForceBackground)
-{
-    return CPalette::FromHandle(
-        ::SelectPalette(m_hDC, static_cast<HPALETTE>(pPalette->GetSafeHandle()), bForceBackground));
-}
-
 CPen* CDC::GetCurrentPen() const
 {
     return CPen::FromHandle(static_cast<HPEN>(::GetCurrentObject(m_hDC, OBJ_PEN)));
@@ -359,11 +340,6 @@ CFont* CDC::GetCurrentFont() const
 CBitmap* CDC::GetCurrentBitmap() const
 {
     return CBitmap::FromHandle(static_cast<HBITMAP>(::GetCurrentObject(m_hDC, OBJ_BITMAP)));
-}
-
-CPalette* CDC::GetCurrentPalette() const
-{
-    return CPalette::FromHandle(static_cast<HPALETTE>(::GetCurrentObject(m_hDC, OBJ_PAL)));
 }
 
 CPoint CDC::GetBrushOrg() const

@@ -1,6 +1,6 @@
 // Device contexts and GDI objects: CDC with its drawing calls (SelectObject returns the object it replaced),
-// the window DCs CPaintDC, CClientDC and CWindowDC, and CGdiObject with CPen, CBrush, CFont, CBitmap,
-// CPalette and CRgn, each deleting its handle when it goes.
+// the window DCs CPaintDC, CClientDC and CWindowDC, and CGdiObject with CPen, CBrush, CFont, CBitmap and
+// CRgn, each deleting its handle when it goes.
 #pragma once
 
 #include <classlib/cobject.h>
@@ -128,38 +128,6 @@ public:
     CSize GetBitmapDimension() const;
 };
 
-class CLASSLIB_API CPalette : public CGdiObject
-{
-    DECLARE_DYNAMIC(CPalette)
-public:
-    CPalette() = default;
-    static CPalette* PASCAL FromHandle(HPALETTE hPalette)
-    {
-        return static_cast<CPalette*>(CGdiObject::FromHandle(hPalette));
-    }
-    operator HPALETTE() const { return static_cast<HPALETTE>(GetSafeHandle()); }
-    BOOL CreatePalette(LPLOGPALETTE lpLogPalette) { return Attach(::CreatePalette(lpLogPalette)); }
-    BOOL CreateHalftonePalette(CDC* pDC);
-    int GetEntryCount();
-    UINT GetPaletteEntries(UINT nStartIndex, UINT nNumEntries, LPPALETTEENTRY lpPaletteColors) const
-    {
-        return ::GetPaletteEntries(static_cast<HPALETTE>(m_hObject), nStartIndex, nNumEntries, lpPaletteColors);
-    }
-    UINT SetPaletteEntries(UINT nStartIndex, UINT nNumEntries, LPPALETTEENTRY lpPaletteColors)
-    {
-        return ::SetPaletteEntries(static_cast<HPALETTE>(m_hObject), nStartIndex, nNumEntries, lpPaletteColors);
-    }
-    void AnimatePalette(UINT nStartIndex, UINT nNumEntries, LPPALETTEENTRY lpPaletteColors)
-    {
-        ::AnimatePalette(static_cast<HPALETTE>(m_hObject), nStartIndex, nNumEntries, lpPaletteColors);
-    }
-    UINT GetNearestPaletteIndex(COLORREF crColor) const
-    {
-        return ::GetNearestPaletteIndex(static_cast<HPALETTE>(m_hObject), crColor);
-    }
-    BOOL ResizePalette(UINT nNumEntries) { return ::ResizePalette(static_cast<HPALETTE>(m_hObject), nNumEntries); }
-};
-
 class CLASSLIB_API CRgn : public CGdiObject
 {
     DECLARE_DYNAMIC(CRgn)
@@ -241,13 +209,11 @@ public:
     CGdiObject* SelectObject(CGdiObject* pObject);
     HGDIOBJ SelectObject(HGDIOBJ hObject);
     virtual CGdiObject* SelectStockObject(int nIndex);
-    CPalette* SelectPalette(CPalette* pPalette, BOOL bForceBackground);
     UINT RealizePalette() { return ::RealizePalette(m_hDC); }
     CPen* GetCurrentPen() const;
     CBrush* GetCurrentBrush() const;
     CFont* GetCurrentFont() const;
     CBitmap* GetCurrentBitmap() const;
-    CPalette* GetCurrentPalette() const;
 
     // Attributes.
     COLORREF GetBkColor() const { return ::GetBkColor(m_hAttribDC); }

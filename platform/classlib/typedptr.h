@@ -1,4 +1,4 @@
-// Typed-pointer faces on the pointer and object collections: CTypedPtrArray, CTypedPtrList, CTypedPtrMap.
+// Typed-pointer faces on the pointer and object collections: CTypedPtrArray and CTypedPtrMap.
 #pragma once
 
 #include <classlib/carray.h>
@@ -27,45 +27,6 @@ public:
     const TYPE* GetData() const { return reinterpret_cast<const TYPE*>(BASE_CLASS::GetData()); }
     TYPE operator[](int nIndex) const { return GetAt(nIndex); }
     TYPE& operator[](int nIndex) { return ElementAt(nIndex); }
-};
-
-template <class BASE_CLASS, class TYPE>
-class CTypedPtrList : public BASE_CLASS
-{
-    typedef typename BASE_CLASS::BASE_TYPE BASE_TYPE;
-
-public:
-    explicit CTypedPtrList(int nBlockSize = 10) : BASE_CLASS(nBlockSize) {}
-
-    TYPE& GetHead() { return reinterpret_cast<TYPE&>(BASE_CLASS::GetHead()); }
-    TYPE GetHead() const { return (TYPE)BASE_CLASS::GetHead(); }
-    TYPE& GetTail() { return reinterpret_cast<TYPE&>(BASE_CLASS::GetTail()); }
-    TYPE GetTail() const { return (TYPE)BASE_CLASS::GetTail(); }
-    TYPE RemoveHead() { return (TYPE)BASE_CLASS::RemoveHead(); }
-    TYPE RemoveTail() { return (TYPE)BASE_CLASS::RemoveTail(); }
-    POSITION AddHead(TYPE newElement) { return BASE_CLASS::AddHead((BASE_TYPE)newElement); }
-    POSITION AddTail(TYPE newElement) { return BASE_CLASS::AddTail((BASE_TYPE)newElement); }
-    void AddHead(CTypedPtrList* pNewList) { BASE_CLASS::AddHead(pNewList); }
-    void AddTail(CTypedPtrList* pNewList) { BASE_CLASS::AddTail(pNewList); }
-    TYPE& GetNext(POSITION& rPosition) { return reinterpret_cast<TYPE&>(BASE_CLASS::GetNext(rPosition)); }
-    TYPE GetNext(POSITION& rPosition) const { return (TYPE)BASE_CLASS::GetNext(rPosition); }
-    TYPE& GetPrev(POSITION& rPosition) { return reinterpret_cast<TYPE&>(BASE_CLASS::GetPrev(rPosition)); }
-    TYPE GetPrev(POSITION& rPosition) const { return (TYPE)BASE_CLASS::GetPrev(rPosition); }
-    TYPE& GetAt(POSITION position) { return reinterpret_cast<TYPE&>(BASE_CLASS::GetAt(position)); }
-    TYPE GetAt(POSITION position) const { return (TYPE)BASE_CLASS::GetAt(position); }
-    void SetAt(POSITION pos, TYPE newElement) { BASE_CLASS::SetAt(pos, (BASE_TYPE)newElement); }
-    POSITION InsertBefore(POSITION position, TYPE newElement)
-    {
-        return BASE_CLASS::InsertBefore(position, (BASE_TYPE)newElement);
-    }
-    POSITION InsertAfter(POSITION position, TYPE newElement)
-    {
-        return BASE_CLASS::InsertAfter(position, (BASE_TYPE)newElement);
-    }
-    POSITION Find(TYPE searchValue, POSITION startAfter = nullptr) const
-    {
-        return BASE_CLASS::Find((BASE_TYPE)searchValue, startAfter);
-    }
 };
 
 template <class BASE_CLASS, class KEY, class VALUE>

@@ -182,11 +182,6 @@ BOOL AFXAPI AfxIsIdleMessage(MSG* pMsg)
            pMsg->message != WM_SYSTIMER;
 }
 
-void AFXAPI AfxPostQuitMessage(int nExitCode)
-{
-    ::PostQuitMessage(nExitCode);
-}
-
 int AFXAPI AfxDoMessageBox(LPCSTR lpszPrompt, UINT nType, UINT)
 {
     HWND hWndTop = nullptr;

@@ -112,7 +112,6 @@ CLASSLIB_API int AFXAPI AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance,
 // One message through the calling thread's pre-translation; FALSE on WM_QUIT. Works without a thread object.
 CLASSLIB_API BOOL AFXAPI AfxPumpMessage();
 CLASSLIB_API BOOL AFXAPI AfxIsIdleMessage(MSG* pMsg);
-CLASSLIB_API void AFXAPI AfxPostQuitMessage(int nExitCode);
 // The message box behind AfxMessageBox and CWinApp::DoMessageBox: owned by the active window (its
 // top-level window disabled meanwhile), captioned with the application's name.
 CLASSLIB_API int AFXAPI AfxDoMessageBox(LPCSTR lpszPrompt, UINT nType, UINT nIDPrompt);
