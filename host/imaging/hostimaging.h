@@ -26,6 +26,16 @@ HostImagingCounters GetHostImagingCounters();
 const char* GetLastHostImagingFault();
 void ResetHostImagingFaults();
 
+// Bytes of pixel data in live images, and the most there were at once since the last reset of the peak
+// (which starts it again from the bytes alive now). A memory budget is judged by the peak.
+struct HostImageBytes
+{
+    long long live;
+    long long peak;
+};
+HostImageBytes GetHostImageBytes();
+void ResetHostImageBytesPeak();
+
 // The host application object the wizard receives: a command object, the host's display context and a
 // palette record whose two blocks have room for a whole palette file.
 ScanLibHostApp* CreateHostApp();

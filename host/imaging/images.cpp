@@ -90,6 +90,7 @@ _rimage* NewImage(int type, int width, int height, int bitsPerPixel, int xRes, i
         return nullptr;
     }
     Register(Kind::Image, image);
+    CountImageBytes(image->dataSize);
     return image;
 }
 
@@ -105,6 +106,7 @@ void DeleteImage(_rimage* image)
         return;
     if ((image->flags & IMAGE_FLAG_OWN_PALETTE) && IsAlive(Kind::Palette, image->palette))
         DeletePalette(image->palette);
+    CountImageBytes(-static_cast<long long>(image->dataSize));
     delete[] image->bits;
     delete image;
 }

@@ -25,6 +25,8 @@ enum class Kind
 };
 
 void Register(Kind kind, const void* object);
+// The pixel bytes of images made (positive) and freed (negative), for the live count and its peak.
+void CountImageBytes(long long bytes);
 // False (and a fault report) when the object is not alive.
 bool Unregister(Kind kind, const void* object, const char* caller);
 bool IsAlive(Kind kind, const void* object);

@@ -17,6 +17,8 @@ struct Registry
     std::unordered_set<const void*> live[static_cast<int>(Kind::Count)];
     int faults = 0;
     std::string lastFault;
+    long long imageBytes = 0;
+    long long peakImageBytes = 0;
 };
 
 Registry& TheRegistry()
@@ -54,6 +56,14 @@ const char* KindName(Kind kind)
 void Register(Kind kind, const void* object)
 {
     TheRegistry().live[static_cast<int>(kind)].insert(object);
+}
+
+void CountImageBytes(long long bytes)
+{
+    Registry& registry = TheRegistry();
+    registry.imageBytes += bytes;
+    if (registry.imageBytes > registry.peakImageBytes)
+        registry.peakImageBytes = registry.imageBytes;
 }
 
 bool Unregister(Kind kind, const void* object, const char* caller)
@@ -138,4 +148,14 @@ void ResetHostImagingFaults()
 {
     TheRegistry().faults = 0;
     TheRegistry().lastFault.clear();
+}
+
+HostImageBytes GetHostImageBytes()
+{
+    return HostImageBytes{TheRegistry().imageBytes, TheRegistry().peakImageBytes};
+}
+
+void ResetHostImageBytesPeak()
+{
+    TheRegistry().peakImageBytes = TheRegistry().imageBytes;
 }
