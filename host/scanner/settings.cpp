@@ -168,6 +168,7 @@ Settings LoadSettings(const std::string& path)
         static_cast<TW_UINT32>(ini.Number("Habits", "PreferredBufSize", static_cast<int>(s.preferredBufSize)));
     s.unknownPendingCount = ini.Number("Habits", "PendingCount", 0) == -1;
     s.greyPalette = ini.Number("Habits", "GreyPalette", 1) != 0;
+    s.readyPixels = ini.Number("Habits", "ReadyPixels", 0) != 0;
 
     // Guard the geometry against settings that would divide by zero or loop for ever.
     s.resolutionStep = std::max(1, s.resolutionStep);

@@ -22,6 +22,10 @@
 //                                       -1 preferred: TWON_DONTCARE32)
 //   PendingCount=0                      -1: the pending count is -1 until the last page of a burst
 //   GreyPalette=1                       0: DAT_PALETTE8 fails for grey images
+//   ReadyPixels=0                       1: an image is drawn whole once and its strips copied from that
+//                                       drawing, which is kept for the next image of the same frame,
+//                                       resolution and kind while the source stays loaded (for timing
+//                                       what the application does with strips, not the drawing)
 //
 //   [Containers]
 //   ICAP_XRESOLUTION=enum               the container kind of MSG_GET (one, enum, array, range)
@@ -102,6 +106,7 @@ struct Settings
     TW_UINT32 preferredBufSize = 65536;
     bool unknownPendingCount = false;
     bool greyPalette = true;
+    bool readyPixels = false;
 
     std::map<TW_UINT16, TW_UINT16> getKind;     // capability to container kind of MSG_GET
     std::map<TW_UINT16, TW_UINT16> currentKind; // capability to container kind of MSG_GETCURRENT/GETDEFAULT

@@ -156,6 +156,73 @@ void StripRow(const ImageJob& job, int row, std::vector<Rgb>& colours, uint8_t* 
         PackRow(job.format, colours.data(), job.rect.width, out);
 }
 
+// An image drawn whole: every row of every plane as memory strips carry it, for ReadyPixels.
+struct ReadyImage
+{
+    Scene scene;
+    PixelFormat format{};
+    PixelRect rect{};
+    double xdpi = 0;
+    double ydpi = 0;
+    bool planar = false;
+    size_t bytesPerRow = 0;
+    std::vector<uint8_t> rows; // plane after plane, top row first
+
+    // The same frame, resolution and kind, whichever page.
+    bool SameGeometry(const ImageJob& job) const
+    {
+        return scene.picture == job.scene.picture && format.pixelType == job.format.pixelType &&
+               format.bitDepth == job.format.bitDepth && format.vanilla == job.format.vanilla &&
+               rect.left == job.rect.left && rect.top == job.rect.top && rect.width == job.rect.width &&
+               rect.height == job.rect.height && xdpi == job.xdpi && ydpi == job.ydpi && planar == job.planar &&
+               bytesPerRow == job.bytesPerRow;
+    }
+};
+
+// The drawings kept: one for each feeder page of the frame last scanned, as a benchmark scans the same
+// pages again and again. A scan of another frame or kind drops them.
+std::vector<ReadyImage>& TheReadyImages()
+{
+    static std::vector<ReadyImage> ready;
+    return ready;
+}
+
+const ReadyImage& ReadyImageFor(const ImageJob& job)
+{
+    std::vector<ReadyImage>& images = TheReadyImages();
+    for (const ReadyImage& image : images)
+        if (image.scene.page == job.scene.page && image.SameGeometry(job))
+            return image;
+    std::erase_if(images, [&](const ReadyImage& image) { return !image.SameGeometry(job); });
+    ReadyImage& ready = images.emplace_back();
+    const int planes = job.planar ? 3 : 1;
+    ready.rows.resize(job.bytesPerRow * job.rect.height * planes);
+    ImageJob drawing = job;
+    std::vector<Rgb> colours(job.rect.width);
+    for (int plane = 0; plane < planes; ++plane)
+    {
+        drawing.plane = plane;
+        for (int row = 0; row < job.rect.height; ++row)
+            StripRow(drawing, row, colours,
+                     ready.rows.data() + (static_cast<size_t>(plane) * job.rect.height + row) * job.bytesPerRow);
+    }
+    ready.scene = job.scene;
+    ready.format = job.format;
+    ready.rect = job.rect;
+    ready.xdpi = job.xdpi;
+    ready.ydpi = job.ydpi;
+    ready.planar = job.planar;
+    ready.bytesPerRow = job.bytesPerRow;
+    return ready;
+}
+
+void CopyReadyRows(const ImageJob& job, size_t rows, uint8_t* out)
+{
+    const ReadyImage& ready = ReadyImageFor(job);
+    const size_t first = static_cast<size_t>(job.plane) * job.rect.height + job.nextRow;
+    std::memcpy(out, ready.rows.data() + first * job.bytesPerRow, rows * job.bytesPerRow);
+}
+
 } // namespace
 
 TW_UINT16 FailTransfer(Source& source, TW_UINT16 condition)
@@ -323,9 +390,16 @@ TW_UINT16 MemoryTransfer(Source& source, TW_IMAGEMEMXFER& strip)
     if (source.settings.stripRows > 0)
         rows = std::min<size_t>(rows, source.settings.stripRows);
 
-    std::vector<Rgb> colours(job.rect.width);
-    for (size_t i = 0; i < rows; ++i)
-        StripRow(job, job.nextRow + static_cast<int>(i), colours, buffer.Bytes() + i * job.bytesPerRow);
+    if (source.settings.readyPixels)
+    {
+        CopyReadyRows(job, rows, buffer.Bytes());
+    }
+    else
+    {
+        std::vector<Rgb> colours(job.rect.width);
+        for (size_t i = 0; i < rows; ++i)
+            StripRow(job, job.nextRow + static_cast<int>(i), colours, buffer.Bytes() + i * job.bytesPerRow);
+    }
     strip.Compression = TWCP_NONE;
     strip.BytesPerRow = static_cast<TW_UINT32>(job.bytesPerRow);
     strip.Columns = static_cast<TW_UINT32>(job.rect.width);
