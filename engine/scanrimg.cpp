@@ -115,17 +115,41 @@ void CRImageObject::CopyPlane(const BYTE* source, TW_UINT32 bytes)
 
 void CRImageObject::CopyChunky(const BYTE* source, TW_UINT32 bytes)
 {
-    std::fill(m_RowBuffer.begin(), m_RowBuffer.end(), BYTE{0});
     // Only the row's pixels: a source's row padding stays out of the host row's padding.
     const size_t packed = (static_cast<size_t>(BitsPerPixel(*m_pImage)) * m_pImage->width + 7) / 8;
     const size_t count = std::min<size_t>({bytes, packed, m_RowBuffer.size()});
-    std::memcpy(m_RowBuffer.data(), source, count);
+    // The row buffer is zero past the copied bytes; the copied bytes need no clearing first.
+    std::fill(m_RowBuffer.begin() + static_cast<std::ptrdiff_t>(count), m_RowBuffer.end(), BYTE{0});
+    BYTE* row = m_RowBuffer.data();
     if (!m_bSwapRedBlue)
+    {
+        std::memcpy(row, source, count);
         return;
+    }
+    // Red first from the scanner, blue first in the host: copied and swapped in one pass over the row.
     const int sampleBytes = BitsPerPixel(*m_pImage) == 48 ? 2 : 1;
     const size_t pixelBytes = 3 * sampleBytes;
-    for (size_t at = 0; at + pixelBytes <= count; at += pixelBytes)
-        std::swap_ranges(&m_RowBuffer[at], &m_RowBuffer[at] + sampleBytes, &m_RowBuffer[at + 2 * sampleBytes]);
+    const size_t whole = count - count % pixelBytes;
+    if (sampleBytes == 1)
+    {
+        for (size_t at = 0; at < whole; at += 3)
+        {
+            row[at] = source[at + 2];
+            row[at + 1] = source[at + 1];
+            row[at + 2] = source[at];
+        }
+    }
+    else
+    {
+        for (size_t at = 0; at < whole; at += 6)
+        {
+            std::memcpy(row + at, source + at + 4, 2);
+            std::memcpy(row + at + 2, source + at + 2, 2);
+            std::memcpy(row + at + 4, source + at, 2);
+        }
+    }
+    // A partial pixel at the end is kept as it came.
+    std::memcpy(row + whole, source + whole, count - whole);
 }
 
 BOOL CRImageObject::WriteStrip(const ImageStrip& strip)
