@@ -79,9 +79,18 @@ const GdiHandleEntry* CheckedGdiTable()
 long CountGdiObjects()
 {
     const long reported = static_cast<long>(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS));
+    const GdiHandleEntry* table = reported > 0 ? nullptr : CheckedGdiTable();
+    static bool told = false;
+    if (!told)
+    {
+        told = true;
+        std::fprintf(stderr, "GDI objects: %s\n",
+                     reported > 0 ? "GetGuiResources"
+                     : table      ? "GetGuiResources answers 0; counted in the process's GDI handle table"
+                                  : "cannot be counted");
+    }
     if (reported > 0)
         return reported;
-    const GdiHandleEntry* table = CheckedGdiTable();
     return table ? CountTableObjects(table) : -1;
 }
 
