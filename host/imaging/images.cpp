@@ -33,8 +33,10 @@ void Fill(_rimage& image, const ScanLibColor* fill)
     const Rgb16 color = ColorToRgb16(fill, Rgb16{FULL, FULL, FULL});
     PixelCodec codec(image);
     std::vector<Rgb16> row(image.width, color);
-    for (int r = 0; r < image.height; ++r)
-        codec.Write(r, 0, image.width, row.data());
+    codec.Write(0, 0, image.width, row.data());
+    // Every row is the same: the first one, encoded once, is copied into the others.
+    for (int r = 1; r < image.height; ++r)
+        std::memcpy(RowPtr(image, r), RowPtr(image, 0), image.rowBytes);
 }
 
 } // namespace
