@@ -47,6 +47,8 @@ BOOL CHalvoScanApp::InitInstance()
 
     HostOptions options = ParseHostOptions(m_lpCmdLine);
     FillHostImagingTable(&m_table);
+    ScheduleHostFault(HostFault::ImageCreation, options.failImage);
+    ScheduleHostFault(HostFault::FileWrite, options.failWrite);
     m_hostApp.reset(CreateHostApp());
 
     if (!options.valid || !m_hostApp || !SCANWizardInitialize(&m_table))

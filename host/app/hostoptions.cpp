@@ -1,5 +1,6 @@
 #include "hostoptions.h"
 
+#include <string>
 #include <vector>
 
 namespace
@@ -35,6 +36,29 @@ std::vector<std::string> SplitWords(const char* line)
         words.push_back(word);
     return words;
 }
+// "KIND:N" of a --fail switch into its field; false when it is not understood.
+bool ReadFailSwitch(const std::string& word, HostOptions& options)
+{
+    const std::size_t colon = word.find(':');
+    if (colon == std::string::npos || colon + 1 == word.size())
+        return false;
+    const std::string kind = word.substr(0, colon);
+    const std::string count = word.substr(colon + 1);
+    if (count.find_first_not_of("0123456789") != std::string::npos || count.size() > 6)
+        return false;
+    const int nth = std::stoi(count);
+    if (nth <= 0)
+        return false;
+    if (kind == "image")
+        options.failImage = nth;
+    else if (kind == "write")
+        options.failWrite = nth;
+    else if (kind == "print")
+        options.failPrint = nth;
+    else
+        return false;
+    return true;
+}
 } // namespace
 
 HostOptions ParseHostOptions(const char* commandLine)
@@ -55,6 +79,10 @@ HostOptions ParseHostOptions(const char* commandLine)
         else if (words[i] == "--scan")
         {
             options.scanAtStart = true;
+        }
+        else if (words[i] == "--fail" && i + 1 < words.size())
+        {
+            options.valid = ReadFailSwitch(words[++i], options) && options.valid;
         }
         else
         {

@@ -220,7 +220,11 @@ void CHostWindow::PrintImage(_rimage* image, int scanIndex, ScanLibHostApp*, HWN
 {
     if (!image)
         return;
-    bool printed = PrintHostImage(m_table, static_cast<LPCTSTR>(m_printer), *image, m_copies);
+    // The test switch: this print fails as if the printer had refused the job.
+    const bool fail = ++m_prints == m_options.failPrint;
+    if (fail)
+        HostTrace("fault", "print");
+    bool printed = !fail && PrintHostImage(m_table, static_cast<LPCTSTR>(m_printer), *image, m_copies);
     CString text;
     text.Format(printed ? IDS_HOST_PRINTED : IDS_HOST_PRINT_FAILED, scanIndex + 1, static_cast<LPCTSTR>(m_printer));
     Log(text);

@@ -57,6 +57,7 @@ private:
     CListBox m_log;
     CString m_printer;
     int m_copies = 1;
+    int m_prints = 0; // prints asked for so far, for the test switch
     std::vector<std::string> m_files;
     // The wizard run, from the Scan command until the wizard reports that it has closed.
     std::unique_ptr<WScanInterface> m_pInterface;

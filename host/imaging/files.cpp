@@ -358,7 +358,7 @@ BOOL __cdecl ExportFile(ScanLibFilterParams* params)
         Fault("ExportFile: no filter writes \"%s\"", params->fileName);
         break;
     }
-    return good && WriteWholeFile(params->fileName, data);
+    return good && !HostFaultStrikes(HostFault::FileWrite) && WriteWholeFile(params->fileName, data);
 }
 
 void __cdecl EndExport(ScanLibFilterParams*) {}

@@ -36,6 +36,15 @@ struct HostImageBytes
 HostImageBytes GetHostImageBytes();
 void ResetHostImageBytesPeak();
 
+// Test switches: the nth call (counted from 1) of a kind fails once, as when memory or the disk has run
+// out; a struck call traces "halvoscan: fault image" or "halvoscan: fault write". 0 fails none.
+enum class HostFault
+{
+    ImageCreation, // creating, copying or converting an image
+    FileWrite,     // writing a file through an export filter
+};
+void ScheduleHostFault(HostFault kind, int nth);
+
 // The host application object the wizard receives: a command object, the host's display context and a
 // palette record whose two blocks have room for a whole palette file.
 ScanLibHostApp* CreateHostApp();

@@ -69,7 +69,7 @@ _rimage* NewImage(int type, int width, int height, int bitsPerPixel, int xRes, i
                   bool ownPalette)
 {
     const TypeInfo* info = FindType(type);
-    if (!info || !ValidSize(width, height, bitsPerPixel))
+    if (!info || !ValidSize(width, height, bitsPerPixel) || HostFaultStrikes(HostFault::ImageCreation))
         return nullptr;
     _rimage* image = new (std::nothrow) _rimage{};
     if (!image)

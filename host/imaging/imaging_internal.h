@@ -32,6 +32,8 @@ bool Unregister(Kind kind, const void* object, const char* caller);
 bool IsAlive(Kind kind, const void* object);
 // Reports a fault: counted, kept as the last fault, written to the debugger output.
 void Fault(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Whether a test switch makes this call of the kind fail (see ScheduleHostFault).
+bool HostFaultStrikes(HostFault kind);
 
 // A live image, or a fault naming the caller.
 bool CheckImage(const _rimage* image, const char* caller);

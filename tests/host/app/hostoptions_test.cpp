@@ -38,3 +38,30 @@ TEST(HostOptions, ReadsTheModeAndTheHostedPath)
         EXPECT_EQ(options.valid, c.valid);
     }
 }
+
+TEST(HostOptions, ReadsTheFaultSwitches)
+{
+    struct Case
+    {
+        const char* line;
+        int image;
+        int write;
+        int print;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"--fail image:3", 3, 0, 0, true},   {"--hosted C:\a.zpm --fail write:1 --fail print:2", 0, 1, 2, true},
+        {"--fail image:0", 0, 0, 0, false},  {"--fail image:", 0, 0, 0, false},
+        {"--fail image:-2", 0, 0, 0, false}, {"--fail disk:1", 0, 0, 0, false},
+        {"--fail", 0, 0, 0, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.line);
+        HostOptions options = ParseHostOptions(c.line);
+        EXPECT_EQ(options.failImage, c.image);
+        EXPECT_EQ(options.failWrite, c.write);
+        EXPECT_EQ(options.failPrint, c.print);
+        EXPECT_EQ(options.valid, c.valid);
+    }
+}
