@@ -154,6 +154,7 @@ Settings LoadSettings(const std::string& path)
     s.resolutionStep = ini.Number("Scanner", "ResolutionStep", s.resolutionStep);
     s.feeder = ini.Number("Scanner", "Feeder", 1) != 0;
     s.feederPages = ini.Number("Scanner", "FeederPages", s.feederPages);
+    s.jamPage = ini.Number("Scanner", "JamPage", s.jamPage);
     s.pixelType = static_cast<TW_UINT16>(ini.Number("Scanner", "PixelType", s.pixelType));
     s.resolution = ini.Number("Scanner", "Resolution", s.resolution);
 

@@ -10,6 +10,8 @@
 //   MinResolution=50  MaxResolution=1200  ResolutionStep=25   the ICAP_X/YRESOLUTION range
 //   Feeder=1                            0: a flatbed without a document feeder
 //   FeederPages=3                       pages loaded in the feeder at every open, numbered from 1
+//   JamPage=0                           this feeder page jams half-way: its memory transfers fail with
+//                                       TWCC_OPERATIONERROR from its middle row on (0: no jam)
 //   PixelType=2  Resolution=300         the defaults of ICAP_PIXELTYPE and ICAP_X/YRESOLUTION
 //
 //   [Habits]
@@ -93,6 +95,7 @@ struct Settings
     int resolutionStep = 25;
     bool feeder = true;
     int feederPages = 3;
+    int jamPage = 0;
     TW_UINT16 pixelType = TWPT_RGB;
     int resolution = 300;
 

@@ -389,6 +389,10 @@ TW_UINT16 MemoryTransfer(Source& source, TW_IMAGEMEMXFER& strip)
     size_t rows = std::min<size_t>(fit, job.rect.height - job.nextRow);
     if (source.settings.stripRows > 0)
         rows = std::min<size_t>(rows, source.settings.stripRows);
+    // A jammed page stops in the middle; it stays stuck until the source is opened again.
+    const bool jammed = source.caps.feederEnabled && source.feederPage == source.settings.jamPage;
+    if (jammed && job.nextRow >= job.rect.height / 2)
+        return FailTransfer(source, TWCC_OPERATIONERROR);
 
     if (source.settings.readyPixels)
     {

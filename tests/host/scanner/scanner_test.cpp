@@ -375,6 +375,25 @@ TEST_F(ScannerTest, FeederGivesItsNumberedPagesInOrder)
     }
 }
 
+// A jammed feeder page stops half-way, with the page before it delivered whole.
+TEST_F(ScannerTest, AJammedFeederPageFailsHalfWay)
+{
+    Open("[Scanner]\nFeederPages=3\nJamPage=2\n");
+    SetScan(TWSX_MEMORY, TWPT_GRAY, 50, 50);
+    ASSERT_EQ(client.SetOne(CAP_FEEDERENABLED, TWTY_BOOL, 1), TWRC_SUCCESS);
+    EnableUntilReady();
+    ASSERT_EQ(client.MemoryTransfer(65536).result, TWRC_XFERDONE);
+    TW_UINT16 pending = 0;
+    ASSERT_EQ(client.EndTransfer(pending), TWRC_SUCCESS);
+    ASSERT_EQ(pending, 2);
+    // Strips of 20 rows: the first half of the 700 rows arrives, then the page sticks.
+    const MemoryImage jammed = client.MemoryTransfer(425 * 20);
+    EXPECT_EQ(jammed.result, TWRC_FAILURE);
+    EXPECT_EQ(client.Condition(), TWCC_OPERATIONERROR);
+    EXPECT_EQ(jammed.bytes.size(), 425u * 360);
+    client.CloseAll();
+}
+
 // A 24-bit BMP of 40 by 30 pixels at 100 dots per inch, with a colour for each pixel.
 vscan::Rgb PictureColour(int x, int y)
 {
