@@ -358,6 +358,70 @@ void HostTest::CloseWizard(HWND sheet)
     WaitFor([&] { return !IsWindow(sheet) || !IsWindowVisible(sheet); }, "the wizard to close");
 }
 
+HWND HostTest::WalkToFinalPage(HWND sheet, HWND page, const std::string& shots,
+                               const std::function<HWND(HWND page)>& visit)
+{
+    constexpr int kLongestPath = 20;
+    for (int step = 0; page && step < kLongestPath; ++step)
+    {
+        SaveShot(sheet, shots + "-" + std::to_string(step));
+        if (VisibleChild(page, IDC_FINAL_SAVE))
+            return page;
+        if (VisibleChild(page, IDC_RESAMPLE_SCANNER))
+            Click(page, IDC_RESAMPLE_SCANNER);
+        HWND next = visit ? visit(page) : nullptr;
+        if (!next)
+            next = NextPage(sheet);
+        if (!next || next == page)
+            break;
+        page = next;
+    }
+    ADD_FAILURE() << "the final page was not reached";
+    return nullptr;
+}
+
+HWND HostTest::TakeDialog()
+{
+    if (!m_host)
+        return nullptr;
+    std::erase_if(m_expected, [](HWND window) { return !IsWindow(window) || !IsWindowVisible(window); });
+    for (HWND window : TopWindowsOf(m_host->Id()))
+    {
+        if (IsDialogWindow(window) && !IsSheet(window) && !IsStatusDialog(window) && IsWindowEnabled(window))
+        {
+            if (!IsExpected(window))
+                m_expected.push_back(window);
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+void HostTest::SetUpScannerWithoutDialog()
+{
+    const IsolatedSetup& setup = Isolated();
+    const std::string program = setup.binDir + "scancfg.exe";
+    // The program finds its resource library beside itself, and the configuration by the product file there.
+    ASSERT_TRUE(CopyFileA((setup.buildBin + "scancfg.exe").c_str(), program.c_str(), FALSE));
+    ASSERT_TRUE(CopyFileA((setup.buildBin + "scnintl.dll").c_str(), (setup.binDir + "scnintl.dll").c_str(), FALSE));
+    SetEnvironmentVariableA("VSCANNER_INI", m_scannerSettings.c_str());
+    std::string line = "\"" + program + "\" /setup";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, setup.binDir.c_str(),
+                               &startup, &process));
+    const DWORD waited = WaitForSingleObject(process.hProcess, 60000);
+    if (waited != WAIT_OBJECT_0)
+        TerminateProcess(process.hProcess, 1);
+    DWORD code = 1;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    ASSERT_EQ(waited, WAIT_OBJECT_0);
+    ASSERT_EQ(code, 0u) << "the set-up program could not measure the scanner";
+}
+
 std::string HostTest::Resource(UINT id)
 {
     char text[1024] = {};

@@ -65,6 +65,19 @@ protected:
     HWND PageAfter(HWND sheet, HWND page, const std::function<void(HWND scanner)>& scan = {});
     // Closes the wizard with its close button, answering Yes to the close question.
     void CloseWizard(HWND sheet);
+    // From `page` on with Next to the final page, which it answers (null when it was not reached). Each
+    // page is pictured as SHOTS-STEP first; the resample page keeps the scanner's resolution. `visit`,
+    // when given, fills in each page before its Next; when it moves on itself it answers the new page,
+    // else null.
+    HWND WalkToFinalPage(HWND sheet, HWND page, const std::string& shots,
+                         const std::function<HWND(HWND page)>& visit = {});
+    // The frontmost enabled dialog of the host other than the sheet and the status dialog (a question, a
+    // message box, the scanner's own dialog), taken as expected; null when none shows.
+    HWND TakeDialog();
+
+    // The scanner set-up program measures the virtual scanner, so that the wizard drives it itself
+    // instead of showing its dialog.
+    void SetUpScannerWithoutDialog();
 
     // A string of the wizard's resource library.
     static std::string Resource(UINT id);

@@ -242,6 +242,18 @@ bool TypeText(HWND dialog, int id, const std::string& text)
     return Send(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide));
 }
 
+void MoveMouse(HWND window, POINT at, DWORD buttons)
+{
+    ClientToScreen(window, &at);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
+    SendInput(1, &input, sizeof input);
+    Sleep(30);
+}
+
 COLORREF ClientPixel(HWND window, int x, int y)
 {
     HDC dc = ::GetDC(window);

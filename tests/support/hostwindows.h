@@ -43,6 +43,10 @@ bool SelectListItem(HWND dialog, int id, const std::string& text);
 // Types a text into an edit control, replacing what it held.
 bool TypeText(HWND dialog, int id, const std::string& text);
 
+// The mouse itself, moved to a point of the window's client area, with `buttons` (MOUSEEVENTF_LEFTDOWN,
+// MOUSEEVENTF_LEFTUP) pressed or released there.
+void MoveMouse(HWND window, POINT at, DWORD buttons = 0);
+
 // The colour of a pixel of the window's client area as the screen shows it now.
 COLORREF ClientPixel(HWND window, int x, int y);
 

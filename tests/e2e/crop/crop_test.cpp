@@ -140,32 +140,6 @@ protected:
 
     std::string OutputPath() const { return OutputFolder() + "crop.zpm"; }
 
-    // The scanner set-up program measures the virtual scanner, so that the wizard drives it itself.
-    void SetUpScannerWithoutDialog()
-    {
-        const IsolatedSetup& setup = Isolated();
-        const std::string program = setup.binDir + "scancfg.exe";
-        // The program finds its resource library beside itself, and the configuration by the product file there.
-        ASSERT_TRUE(CopyFileA((setup.buildBin + "scancfg.exe").c_str(), program.c_str(), FALSE));
-        ASSERT_TRUE(CopyFileA((setup.buildBin + "scnintl.dll").c_str(), (setup.binDir + "scnintl.dll").c_str(), FALSE));
-        SetEnvironmentVariableA("VSCANNER_INI", (setup.root + "vscanner.ini").c_str());
-        std::string line = "\"" + program + "\" /setup";
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        PROCESS_INFORMATION process{};
-        ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, setup.binDir.c_str(),
-                                   &startup, &process));
-        const DWORD waited = WaitForSingleObject(process.hProcess, 60000);
-        if (waited != WAIT_OBJECT_0)
-            TerminateProcess(process.hProcess, 1);
-        DWORD code = 1;
-        GetExitCodeProcess(process.hProcess, &code);
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
-        ASSERT_EQ(waited, WAIT_OBJECT_0);
-        ASSERT_EQ(code, 0u) << "the set-up program could not measure the scanner";
-    }
-
     // From the welcome page along the full path to the crop page.
     HWND OpenCropPage()
     {
@@ -304,19 +278,6 @@ protected:
         POINT where{};
     };
 
-    // The mouse itself, at a point of the view's client area.
-    static void MoveMouse(HWND view, POINT at, DWORD buttons = 0)
-    {
-        ClientToScreen(view, &at);
-        INPUT input{};
-        input.type = INPUT_MOUSE;
-        input.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-        input.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-        input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
-        SendInput(1, &input, sizeof input);
-        Sleep(30);
-    }
-
     // The sheet comes to the front with a click on the page's prompt, which does nothing else, so that
     // the presses on the view are not the ones that activate it.
     void Activate(HWND page)
@@ -358,42 +319,25 @@ protected:
     // On to the final page, with the scanner's resolution on the resolution page. With `firstKind` the
     // image type page takes the first kind it lists, and the destination page grey.
     // With `feeder` the resample page's Next asks for the next page to be put in, and scans the feeder.
-    HWND WalkToFinalPage(HWND page, const std::string& shots, bool firstKind = false, bool feeder = false)
+    HWND FinalPageFrom(HWND page, const std::string& shots, bool firstKind = false, bool feeder = false)
     {
-        for (int step = 0; page && step < kLongestPath; ++step)
-        {
-            SaveShot(m_sheet, shots + "-" + std::to_string(step));
-            if (VisibleChild(page, IDC_FINAL_SAVE))
-                return page;
-            if (HWND tree = VisibleChild(page, IDC_IMGTYPE_TREE); tree && firstKind)
+        return WalkToFinalPage(m_sheet, page, shots, [&](HWND shown) -> HWND {
+            if (HWND tree = VisibleChild(shown, IDC_IMGTYPE_TREE); tree && firstKind)
             {
                 const LPARAM first = SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0);
                 SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, first);
             }
-            if (VisibleChild(page, IDC_CALIB_DESTINATION) && firstKind)
-                Click(page, IDC_CALIB_COLOR_FIRST + kGreyColour);
-            if (VisibleChild(page, IDC_RESAMPLE_SCANNER))
-                Click(page, IDC_RESAMPLE_SCANNER);
-            if (VisibleChild(page, IDC_RESAMPLE_SCANNER) && feeder)
-            {
-                Click(m_sheet, kNextButton);
-                HWND question = WaitForDialog(Resource(IDS_RESCAN_FRAME));
-                if (!question)
-                    break;
-                Click(question, IDOK);
-                HWND next = WaitForPageChange(m_sheet, page, 120000);
-                if (!next || next == page)
-                    break;
-                page = next;
-                continue;
-            }
-            HWND next = NextPage(m_sheet);
-            if (next == page)
-                break;
-            page = next;
-        }
-        ADD_FAILURE() << "the final page was not reached";
-        return nullptr;
+            if (VisibleChild(shown, IDC_CALIB_DESTINATION) && firstKind)
+                Click(shown, IDC_CALIB_COLOR_FIRST + kGreyColour);
+            if (!VisibleChild(shown, IDC_RESAMPLE_SCANNER) || !feeder)
+                return nullptr;
+            Click(m_sheet, kNextButton);
+            HWND question = WaitForDialog(Resource(IDS_RESCAN_FRAME));
+            if (!question)
+                return shown;
+            Click(question, IDOK);
+            return WaitForPageChange(m_sheet, shown, 120000);
+        });
     }
 
     // Delivers and finishes; the picture written.
@@ -502,7 +446,7 @@ protected:
             EXPECT_NEAR(after.width, before.width, 0.011);
         }
         const BedPart chosen = BoxesInches(page);
-        ASSERT_TRUE(WalkToFinalPage(page, zoomed ? "zoomed" : "dragged"));
+        ASSERT_TRUE(FinalPageFrom(page, zoomed ? "zoomed" : "dragged"));
         ExpectBedPart(DeliverAndFinish(), chosen);
     }
 
@@ -548,7 +492,7 @@ protected:
             EXPECT_EQ(AngleBox(page), kDetectedSkew);
             EXPECT_FALSE(IsChecked(page, IDC_CROP_AUTODESKEW)) << "a turned axis ends automatic straightening";
         }
-        ASSERT_TRUE(WalkToFinalPage(page, dragged ? "axis" : "detected"));
+        ASSERT_TRUE(FinalPageFrom(page, dragged ? "axis" : "detected"));
         const OutputPicture picture = DeliverAndFinish();
         ASSERT_TRUE(picture.read);
         const int spread = EdgeSpread(picture);
@@ -633,7 +577,7 @@ protected:
             chosen = BedPart{2, 7.5, 4, 3};
         }
         SaveShot(m_sheet, typed ? "feeder-crop-typed" : "feeder-crop");
-        ASSERT_TRUE(WalkToFinalPage(page, typed ? "feeder-typed" : "feeder", false, true));
+        ASSERT_TRUE(FinalPageFrom(page, typed ? "feeder-typed" : "feeder", false, true));
         ExpectBedPart(DeliverAndFinish(), chosen, kFeederPage);
     }
 
@@ -657,7 +601,7 @@ TEST_F(CropTest, TheAutomaticCropIsDeliveredAndShowsThePageAsItLies)
     EXPECT_NEAR(found.top, bed.centreY - halfHeight, 0.1);
     EXPECT_NEAR(found.width, 2 * halfWidth, 0.2);
     EXPECT_NEAR(found.height, 2 * halfHeight, 0.2);
-    ASSERT_TRUE(WalkToFinalPage(page, "auto"));
+    ASSERT_TRUE(FinalPageFrom(page, "auto"));
     const OutputPicture picture = DeliverAndFinish();
     ExpectBedPart(picture, found);
     EXPECT_GT(EdgeSpread(picture), 5) << "the page lies turned on the bed";
@@ -689,7 +633,7 @@ TEST_F(CropTest, ACropTypedInMillimetresIsDelivered)
     SaveShot(m_sheet, "crop-typed");
     EXPECT_NEAR(Box(page, IDC_CROP_LEFT), 50.8, 0.01);
     EXPECT_NEAR(Box(page, IDC_CROP_HEIGHT), 127, 0.01);
-    ASSERT_TRUE(WalkToFinalPage(page, "typed"));
+    ASSERT_TRUE(FinalPageFrom(page, "typed"));
     ExpectBedPart(DeliverAndFinish(), BedPart{2, 3, 4, 5});
 }
 
@@ -720,14 +664,14 @@ TEST_F(CropTest, ACropChangedAfterGoingBackFromTheScanIsTheOneDelivered)
     Preview(page);
     // The scan is made on leaving the resolution page; then back to the crop page and another part. The
     // first kind of image has correction pages of one pass only, which the way back crosses.
-    ASSERT_TRUE(WalkToFinalPage(page, "first-scan", true));
+    ASSERT_TRUE(FinalPageFrom(page, "first-scan", true));
     page = BackToCropPage();
     ASSERT_TRUE(page);
     const BedPart elsewhere{1.5, 6.5, 3.0, 2.5};
     TypeCrop(page, elsewhere);
     Host().WaitUntilIdle(5000);
     SaveShot(m_sheet, "crop-elsewhere");
-    ASSERT_TRUE(WalkToFinalPage(page, "second-scan", true));
+    ASSERT_TRUE(FinalPageFrom(page, "second-scan", true));
     ExpectBedPart(DeliverAndFinish(), elsewhere);
 }
 // In a further cycle with the same settings the crop page scans on Next itself; going back to it from that
@@ -737,7 +681,7 @@ TEST_F(CropTest, InACycleACropChangedAfterGoingBackIsTheOneDelivered)
     HWND page = OpenCropPage();
     ASSERT_TRUE(page);
     Preview(page);
-    ASSERT_TRUE(WalkToFinalPage(page, "cycle-first", true));
+    ASSERT_TRUE(FinalPageFrom(page, "cycle-first", true));
     Click(m_sheet, kNextButton);
     HWND question = WaitForDialog(Resource(IDS_FINISH_QUESTION), 120000);
     ASSERT_TRUE(question);
@@ -758,7 +702,7 @@ TEST_F(CropTest, InACycleACropChangedAfterGoingBackIsTheOneDelivered)
     Host().WaitUntilIdle(5000);
     Click(m_sheet, kNextButton);
     ASSERT_TRUE(WaitForPageChange(m_sheet, page, 120000));
-    ASSERT_TRUE(WalkToFinalPage(CurrentPage(m_sheet), "cycle-second", true));
+    ASSERT_TRUE(FinalPageFrom(CurrentPage(m_sheet), "cycle-second", true));
     Click(m_sheet, kNextButton);
     question = WaitForDialog(Resource(IDS_FINISH_QUESTION), 120000);
     ASSERT_TRUE(question);

@@ -308,33 +308,21 @@ protected:
     }
 
     // From the destination page on to the final page; the print page gets `printer` ("name,port").
-    HWND WalkToFinalPage(HWND page, const std::string& printer, const std::string& shots)
+    HWND FinalPageFrom(HWND page, const std::string& printer, const std::string& shots)
     {
         bool printPageSeen = false;
-        for (int step = 0; page && step < kLongestPath; ++step)
-        {
-            SaveShot(m_sheet, shots + "-" + std::to_string(step));
-            if (VisibleChild(page, IDC_FINAL_SAVE))
-            {
-                EXPECT_TRUE(printPageSeen) << "no print page on the way";
-                return page;
-            }
-            if (VisibleChild(page, IDC_PRINT_LIST))
+        HWND final = WalkToFinalPage(m_sheet, page, shots, [&](HWND shown) -> HWND {
+            if (VisibleChild(shown, IDC_PRINT_LIST))
             {
                 printPageSeen = true;
-                EXPECT_TRUE(SelectListItem(page, IDC_PRINT_LIST, printer)) << printer;
-                WaitFor([&] { return ChildWithText(page, printer.substr(0, printer.find(','))) != nullptr; },
+                EXPECT_TRUE(SelectListItem(shown, IDC_PRINT_LIST, printer)) << printer;
+                WaitFor([&] { return ChildWithText(shown, printer.substr(0, printer.find(','))) != nullptr; },
                         "the print page to show the printer");
             }
-            if (VisibleChild(page, IDC_RESAMPLE_SCANNER))
-                Click(page, IDC_RESAMPLE_SCANNER);
-            HWND next = NextPage(m_sheet);
-            if (next == page)
-                break;
-            page = next;
-        }
-        ADD_FAILURE() << "the final page was not reached";
-        return nullptr;
+            return nullptr;
+        });
+        EXPECT_TRUE(!final || printPageSeen) << "no print page on the way";
+        return final;
     }
 
     void PrintAndFinish()
@@ -369,7 +357,7 @@ TEST_F(PrintTest, EachPrinterPrintsThePicture)
         const std::string destination = Resource(IDS_CALIB_DESTINATION_FIRST + run.kind);
         WaitFor([&] { return SelectedDestination(page) == destination; }, "the destination to be taken");
         const std::string entry = std::string(run.printer.name) + "," + run.printer.output;
-        ASSERT_TRUE(WalkToFinalPage(page, entry, std::string("print-") + run.printer.colour));
+        ASSERT_TRUE(FinalPageFrom(page, entry, std::string("print-") + run.printer.colour));
         PrintAndFinish();
         WaitFor([&] { return GetFileAttributesA(run.printer.output) != INVALID_FILE_ATTRIBUTES; }, "the printed file",
                 60000);
