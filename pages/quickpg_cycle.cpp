@@ -107,6 +107,8 @@ LRESULT CQuickPage::OnWizardNext()
     }
     if (IsBusy())
         return -1;
+    // The scan pumps messages: a second Next meanwhile would start another scan inside this one.
+    CPageBusy busy(this);
     if (sheet->GetActivePage() != this)
         sheet->SetActivePage(this);
     if (!sheet->m_bInCycle)
