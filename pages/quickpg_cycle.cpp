@@ -276,6 +276,8 @@ LRESULT CQuickPage::DeliverArrivedImages()
     CScanSheet* sheet = GetScanSheet();
     if (IsCancelled(c) || !sheet)
         return -1;
+    // The delivery and its questions pump messages: closing the sheet meanwhile would end the run under it.
+    CPageBusy busy(this);
     QVX_ASSERT(m_pSummary);
     if (m_pSummary)
     {
