@@ -32,6 +32,7 @@ protected:
     // test left in it. Wine loads none of the `disabled` libraries (e.g. "sane.ds", the scanner) into it.
     void StartHost(const std::vector<std::string>& arguments, const std::vector<std::string>& disabled = {});
     HostProcess& Host() { return *m_host; }
+    bool HasHost() const { return m_host != nullptr; }
     // Chooses the host's File > Scan, as the standalone host's user starts a run.
     void ChooseScan();
     // Closes the host's main window and waits for the host to end, which traces the objects still alive.
