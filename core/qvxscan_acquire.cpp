@@ -371,7 +371,8 @@ BOOL CScanController::AcquirePreview()
         return FALSE;
 
     BOOL result = FALSE;
-    if (!QVX_CHECK(m_pScanManager->OpenSource()))
+    // A scanner that cannot be opened is the user's to hear of, not a fault of the wizard.
+    if (!m_pScanManager->OpenSource())
         AskSettingsRefused(*this);
     else
     {
@@ -436,7 +437,8 @@ BOOL CScanController::MakeBlankPreview()
     const ScanLibColor white = MakeRgbColor(255, 255, 255);
     ImagePtr image(ScanLib::CreateImage(type, static_cast<int>(dpi * width), static_cast<int>(dpi * height),
                                         hostResolution, hostResolution, IMAGE_CREATE_FILL, &white, 0));
-    if (!QVX_CHECK(image))
+    // The host may be out of memory: no blank preview then, and nothing for the wizard to report.
+    if (!image)
         return FALSE;
     if (!OnNewScannedImage(std::move(image)))
         return FALSE;
