@@ -86,8 +86,10 @@ void CCropPage::ShowDetectedAngle()
 void CCropPage::RequestPrescan()
 {
     CScanController* controller = CScanController::Get();
-    if (!controller)
+    if (!controller || IsBusy())
         return;
+    // The preview and its notice pump messages: the sheet must not close, nor another scan start, meanwhile.
+    CPageBusy busy(this);
     controller->m_ScanMode = SCANMODE_PREVIEW;
     if (!GetScanSheet() || !controller->AcquirePreview())
         return;
