@@ -271,6 +271,11 @@ bool SaveWindowPicture(HWND window, const std::string& path)
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
     Sleep(300);
+    return SaveScreenPicture(area, path);
+}
+
+bool SaveScreenPicture(const RECT& area, const std::string& path)
+{
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
     if (width <= 0 || height <= 0)

@@ -52,4 +52,7 @@ COLORREF ClientPixel(HWND window, int x, int y);
 
 // A 24-bit BMP of the window's screen area, brought to the front first.
 bool SaveWindowPicture(HWND window, const std::string& path);
+// A 24-bit BMP of a screen area as it shows now, for pictures that span several windows (a popup with its
+// owner); nothing is brought to the front.
+bool SaveScreenPicture(const RECT& area, const std::string& path);
 } // namespace qvxtest
