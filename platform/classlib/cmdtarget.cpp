@@ -10,6 +10,25 @@ IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 CCmdTarget::CCmdTarget() = default;
 CCmdTarget::~CCmdTarget() = default;
 
+DWORD CCmdTarget::InternalAddRef()
+{
+    return static_cast<DWORD>(++m_dwRef);
+}
+
+DWORD CCmdTarget::InternalRelease()
+{
+    // Nothing may touch the object after its last release: answer from a copy of the count.
+    const long count = --m_dwRef;
+    if (count == 0)
+        OnFinalRelease();
+    return static_cast<DWORD>(count);
+}
+
+void CCmdTarget::OnFinalRelease()
+{
+    delete this;
+}
+
 const AFX_MSGMAP* PASCAL CCmdTarget::GetThisMessageMap()
 {
     static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, AfxSig_end, nullptr, nullptr}};

@@ -347,6 +347,13 @@ public:
     // Automation is not supported; kept so code that switches it on compiles.
     void EnableAutomation() {}
 
+    // The holders' count of an object that several hold (1 from construction): the last release calls
+    // OnFinalRelease, which deletes the object here. Each answers the new count.
+    DWORD InternalAddRef();
+    DWORD InternalRelease();
+    virtual void OnFinalRelease();
+    long m_dwRef = 1;
+
     static const AFX_MSGMAP_ENTRY* PASCAL FindMessageEntry(const AFX_MSGMAP_ENTRY* lpEntry, UINT nMsg, UINT nCode,
                                                            UINT nID);
 

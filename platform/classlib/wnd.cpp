@@ -278,6 +278,14 @@ BOOL CWnd::DestroyWindow()
 
 void CWnd::PostNcDestroy() {}
 
+void CWnd::OnFinalRelease()
+{
+    if (m_hWnd != nullptr)
+        DestroyWindow();
+    else
+        PostNcDestroy();
+}
+
 void CWnd::OnNcDestroy()
 {
     CWinThread* pThread = AfxGetThread();

@@ -71,6 +71,9 @@ public:
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
     virtual void PreSubclassWindow();
     virtual void PostNcDestroy();
+    // The last release of a window's object destroys its window, so that an object that deletes itself in
+    // PostNcDestroy goes with it; an object without a window gets PostNcDestroy alone.
+    void OnFinalRelease() override;
 
     // Message handling.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);

@@ -36,7 +36,7 @@ WRollupManager::~WRollupManager()
             group->m_bOwnsPages = TRUE;
             if (group->m_hWnd != nullptr)
                 group->DestroyWindow();
-            delete group;
+            group->InternalRelease();
         }
         groups.RemoveAll();
     }

@@ -34,6 +34,11 @@ WDialog::~WDialog()
     delete m_pToolTip;
 }
 
+void WDialog::OnFinalRelease()
+{
+    delete this;
+}
+
 HINSTANCE WDialog::GetTemplateInstance()
 {
     return nullptr;

@@ -35,6 +35,8 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnInitDialog() override;
+    // The last release deletes the object (its window goes with it), whether it was shown modeless or not.
+    void OnFinalRelease() override;
 
     CString m_strCaption;
     CToolTipCtrl* m_pToolTip; // owned

@@ -71,6 +71,17 @@ public:
     }
 };
 
+// Tells when it is deleted.
+class CCountedDialog : public CTestDialog
+{
+public:
+    explicit CCountedDialog(bool* gone) : m_pGone(gone) {}
+    ~CCountedDialog() override { *m_pGone = true; }
+
+private:
+    bool* m_pGone;
+};
+
 // An owner that takes application commands.
 class COwnerWnd : public CWnd
 {
@@ -215,3 +226,31 @@ TEST_F(WDialogTest, DialogUnitsRoundTrip)
 }
 
 } // namespace
+
+TEST_F(WDialogTest, LastReleaseDeletesTheDialogWithItsWindow)
+{
+    bool gone = false;
+    auto* dialog = new CCountedDialog(&gone);
+    ASSERT_TRUE(dialog->CreateModeless(IDD_WDIALOG_EXTENDED, &m_owner));
+    const HWND hWnd = dialog->m_hWnd;
+    EXPECT_EQ(dialog->InternalAddRef(), 2u);
+    EXPECT_EQ(dialog->InternalRelease(), 1u);
+    EXPECT_FALSE(gone);
+    EXPECT_TRUE(::IsWindow(hWnd));
+    EXPECT_EQ(dialog->InternalRelease(), 0u);
+    EXPECT_TRUE(gone);
+    EXPECT_FALSE(::IsWindow(hWnd));
+
+    // One that was never shown goes as well.
+    gone = false;
+    (new CCountedDialog(&gone))->InternalRelease();
+    EXPECT_TRUE(gone);
+
+    // A plain window's last release only destroys its window: its object is the holder's.
+    CWnd plain;
+    ASSERT_TRUE(plain.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    const HWND plainWnd = plain.m_hWnd;
+    EXPECT_EQ(plain.InternalRelease(), 0u);
+    EXPECT_FALSE(::IsWindow(plainWnd));
+    EXPECT_EQ(plain.m_hWnd, nullptr);
+}
