@@ -80,7 +80,7 @@ WGroup::~WGroup()
             page->ClosePage();
         }
         if (m_bOwnsPages)
-            delete page;
+            page->InternalRelease();
     }
     m_Pages.RemoveAll();
     m_pCurPage = nullptr;
@@ -574,6 +574,23 @@ void WGroup::AppendPageList(HMENU menu, UINT position)
         ::InsertMenuA(menu, position + static_cast<UINT>(i), flags, static_cast<UINT_PTR>(page->m_nCommandId),
                       page->GetTitle());
     }
+}
+
+// The caption's page menu: the pages alone, at the group's top-left corner; its commands go where a page
+// without a window sends its command.
+void WGroup::ShowPageMenu()
+{
+    if (m_Pages.GetSize() < 2)
+        return;
+    CMenu menu;
+    if (!menu.CreatePopupMenu())
+        return;
+    AppendPageList(menu, 0);
+    RECT window;
+    GetWindowRect(&window);
+    CWnd* owner = m_pCommandTarget != nullptr ? m_pCommandTarget : GetParent();
+    ::TrackPopupMenu(menu, TPM_LEFTBUTTON, window.left, window.top, 0, owner != nullptr ? owner->m_hWnd : m_hWnd,
+                     nullptr);
 }
 
 void WGroup::ShowContextMenu(POINT screenPoint)

@@ -28,8 +28,9 @@ UINT GetRollupClipboardFormat();
 // Posted by a group to itself to reopen the title editor after a refused name.
 constexpr UINT WM_GROUP_EDIT_TITLE = WM_APP + 0x120;
 
-// Hit-test code of the pin button on the caption.
+// Hit-test codes of the pin button and of the page menu's button on the caption.
 constexpr UINT HT_GROUP_PIN = 26;
+constexpr UINT HT_GROUP_PAGEMENU = 27;
 
 class WGroup : public WDialog, public WDragDropTarget
 {
@@ -63,7 +64,7 @@ public:
     // The window rectangle in the parent's client coordinates.
     RECT WindowRectInParent() const;
     // Button rectangles of the caption, in window coordinates, by hit-test code (HTCLOSE, HTREDUCE/HTZOOM,
-    // HT_GROUP_PIN); empty for another code.
+    // HT_GROUP_PIN, and HT_GROUP_PAGEMENU while the group has two or more pages); empty for another code.
     RECT CaptionButtonRect(UINT hitCode) const;
     int CaptionHeight() const;
 
@@ -120,6 +121,7 @@ private:
     void CloseGroup();
     void ShowContextMenu(POINT screenPoint);
     void AppendPageList(HMENU menu, UINT position);
+    void ShowPageMenu();
     void PaintCaption();
     UINT HitTestCaption(POINT screenPoint) const;
     int ButtonIndex(UINT hitCode) const;

@@ -2,21 +2,23 @@
 // painting.
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 
 #include "resource.h"
 #include "uilib/groups/group.h"
 
 namespace
 {
-// One set for all groups of the process.
+// One set for all groups of the process. It lives on the heap for the whole process, so that no destructor
+// runs after the class library's handle maps are gone; the manager deletes the objects themselves.
 struct GroupCaptionShared
 {
     bool bMade = false;
-    HFONT hFont = nullptr;
-    HBITMAP hRollDown = nullptr;
-    HBITMAP hRollUp = nullptr;
-    HBITMAP hClose = nullptr;
-    HBITMAP hPin = nullptr;
+    CFont font;
+    CBitmap rollDown;
+    CBitmap rollUp;
+    CBitmap close;
+    CBitmap pin;
     int nButtonWidth = 16;
     int nButtonHeight = 14;
     int nCaptionHeight = 20;
@@ -24,19 +26,24 @@ struct GroupCaptionShared
     SIZE sizeRolledUp = {0, 0};
 };
 
-GroupCaptionShared g_shared;
-
-HBITMAP LoadGroupBitmap(UINT id)
+GroupCaptionShared& Shared()
 {
-    return static_cast<HBITMAP>(::LoadImageA(AfxFindResourceHandle(MAKEINTRESOURCEA(id), RT_BITMAP),
-                                             MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
+    static GroupCaptionShared* shared = new GroupCaptionShared;
+    return *shared;
 }
 
-HFONT MakeCaptionFont()
+void LoadGroupBitmap(CBitmap& bitmap, UINT id)
 {
+    bitmap.Attach(::LoadImageA(AfxFindResourceHandle(MAKEINTRESOURCEA(id), RT_BITMAP), MAKEINTRESOURCEA(id),
+                               IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
+}
+
+void MakeCaptionFont(CFont& captionFont)
+{
+    GroupCaptionShared& shared = Shared();
     const bool doubleByte = ::GetSystemMetrics(SM_DBCSENABLED) != 0;
     LOGFONTA font = {};
-    font.lfHeight = 9 - g_shared.nCaptionHeight;
+    font.lfHeight = 9 - shared.nCaptionHeight;
     font.lfWeight = FW_NORMAL;
     font.lfCharSet =
         doubleByte ? static_cast<BYTE>(::GetACP() == 932 ? SHIFTJIS_CHARSET : DEFAULT_CHARSET) : DEFAULT_CHARSET;
@@ -51,61 +58,62 @@ HFONT MakeCaptionFont()
         {
             const int points = atoi(static_cast<LPCSTR>(spec) + lineBreak + 1);
             if (points > 0)
-                font.lfHeight = -::MulDiv(points, g_shared.nPixelsPerInch, 72);
+                font.lfHeight = -::MulDiv(points, shared.nPixelsPerInch, 72);
         }
     }
     else
         font.lfPitchAndFamily = FF_SWISS;
-    HFONT hFont = ::CreateFontIndirectA(&font);
-    if (hFont == nullptr)
-        return nullptr;
+    CFont made;
+    if (!made.CreateFontIndirect(&font))
+        return;
     // A font taller than the caption would be cut: none is better.
-    HDC hdc = ::GetDC(nullptr);
-    HGDIOBJ old = ::SelectObject(hdc, hFont);
     TEXTMETRICA metrics = {};
-    ::GetTextMetricsA(hdc, &metrics);
-    ::SelectObject(hdc, old);
-    ::ReleaseDC(nullptr, hdc);
-    if (metrics.tmHeight > g_shared.nCaptionHeight)
     {
-        ::DeleteObject(hFont);
-        return nullptr;
+        CClientDC screen(nullptr);
+        CFont* old = screen.SelectObject(&made);
+        screen.GetTextMetrics(&metrics);
+        screen.SelectObject(old);
     }
-    return hFont;
+    if (metrics.tmHeight <= shared.nCaptionHeight)
+        captionFont.Attach(made.Detach());
 }
 
 void MakeShared()
 {
-    if (g_shared.bMade)
+    GroupCaptionShared& shared = Shared();
+    if (shared.bMade)
         return;
-    g_shared.bMade = true;
-    g_shared.nCaptionHeight = ::GetSystemMetrics(SM_DBCSENABLED) ? 24 : 20;
-    HDC hdc = ::GetDC(nullptr);
-    g_shared.nPixelsPerInch = ::GetDeviceCaps(hdc, LOGPIXELSY);
-    ::ReleaseDC(nullptr, hdc);
-    g_shared.hRollDown = LoadGroupBitmap(IDB_GROUP_ROLLDOWN);
-    g_shared.hRollUp = LoadGroupBitmap(IDB_GROUP_ROLLUP);
-    g_shared.hClose = LoadGroupBitmap(IDB_GROUP_CLOSE);
-    g_shared.hPin = LoadGroupBitmap(IDB_GROUP_PIN);
-    BITMAP info = {};
-    if (g_shared.hRollDown != nullptr && ::GetObjectA(g_shared.hRollDown, sizeof info, &info))
+    shared.bMade = true;
+    shared.nCaptionHeight = ::GetSystemMetrics(SM_DBCSENABLED) ? 24 : 20;
     {
-        g_shared.nButtonWidth = info.bmWidth / 2;
-        g_shared.nButtonHeight = info.bmHeight;
+        CClientDC screen(nullptr);
+        shared.nPixelsPerInch = screen.GetDeviceCaps(LOGPIXELSY);
     }
-    g_shared.hFont = MakeCaptionFont();
+    LoadGroupBitmap(shared.rollDown, IDB_GROUP_ROLLDOWN);
+    LoadGroupBitmap(shared.rollUp, IDB_GROUP_ROLLUP);
+    LoadGroupBitmap(shared.close, IDB_GROUP_CLOSE);
+    LoadGroupBitmap(shared.pin, IDB_GROUP_PIN);
+    BITMAP info = {};
+    if (shared.rollDown.GetSafeHandle() != nullptr && shared.rollDown.GetBitmap(&info))
+    {
+        shared.nButtonWidth = info.bmWidth / 2;
+        shared.nButtonHeight = info.bmHeight;
+    }
+    MakeCaptionFont(shared.font);
 }
 
+// Deletes the objects; the rolled-up size stays known, since it depends on no object.
 void DeleteShared()
 {
-    for (HGDIOBJ object : {static_cast<HGDIOBJ>(g_shared.hFont), static_cast<HGDIOBJ>(g_shared.hRollDown),
-                           static_cast<HGDIOBJ>(g_shared.hRollUp), static_cast<HGDIOBJ>(g_shared.hClose),
-                           static_cast<HGDIOBJ>(g_shared.hPin)})
-        if (object != nullptr)
-            ::DeleteObject(object);
-    const SIZE rolled = g_shared.sizeRolledUp;
-    g_shared = GroupCaptionShared();
-    g_shared.sizeRolledUp = rolled;
+    GroupCaptionShared& shared = Shared();
+    for (CGdiObject* object :
+         std::initializer_list<CGdiObject*>{&shared.font, &shared.rollDown, &shared.rollUp, &shared.close, &shared.pin})
+        object->DeleteObject();
+    shared.bMade = false;
+    shared.nButtonWidth = 16;
+    shared.nButtonHeight = 14;
+    shared.nCaptionHeight = 20;
+    shared.nPixelsPerInch = 96;
 }
 
 // The width of the frame on each side.
@@ -124,13 +132,13 @@ void WGroup::FreeSharedResources()
 
 SIZE WGroup::RolledUpSize()
 {
-    return g_shared.sizeRolledUp;
+    return Shared().sizeRolledUp;
 }
 
 int WGroup::CaptionHeight() const
 {
     MakeShared();
-    return g_shared.nCaptionHeight;
+    return Shared().nCaptionHeight;
 }
 
 void WGroup::CalcWindowRect(RECT* rect) const
@@ -148,7 +156,7 @@ RECT WGroup::CaptionButtonRect(UINT hitCode) const
     GetWindowRect(&window);
     const int frame = FrameWidth(GetStyle());
     const int width = window.right - window.left;
-    const int slot = g_shared.nButtonWidth;
+    const int slot = Shared().nButtonWidth;
     int index;
     switch (hitCode)
     {
@@ -162,12 +170,20 @@ RECT WGroup::CaptionButtonRect(UINT hitCode) const
     case HT_GROUP_PIN:
         index = 2;
         break;
+    case HT_GROUP_PAGEMENU: {
+        // At the caption's left, and only when there is a choice of pages.
+        if (m_Pages.GetSize() < 2)
+            return RECT{0, 0, 0, 0};
+        const int top = frame + (CaptionHeight() - Shared().nButtonHeight) / 2;
+        const int left = frame + 2;
+        return RECT{left, top, left + slot, top + Shared().nButtonHeight};
+    }
     default:
         return RECT{0, 0, 0, 0};
     }
     const int right = width - frame - 2 - index * slot;
-    const int top = frame + (CaptionHeight() - g_shared.nButtonHeight) / 2;
-    return RECT{right - slot, top, right, top + g_shared.nButtonHeight};
+    const int top = frame + (CaptionHeight() - Shared().nButtonHeight) / 2;
+    return RECT{right - slot, top, right, top + Shared().nButtonHeight};
 }
 
 UINT WGroup::HitTestCaption(POINT screenPoint) const
@@ -189,7 +205,7 @@ UINT WGroup::HitTestCaption(POINT screenPoint) const
     if ((style & WS_CAPTION) == WS_CAPTION && point.y >= frame && point.y < frame + CaptionHeight() &&
         point.x >= frame && point.x < width - frame)
     {
-        for (UINT code : {static_cast<UINT>(HTCLOSE), static_cast<UINT>(HTREDUCE), HT_GROUP_PIN})
+        for (UINT code : {static_cast<UINT>(HTCLOSE), static_cast<UINT>(HTREDUCE), HT_GROUP_PIN, HT_GROUP_PAGEMENU})
         {
             RECT button = CaptionButtonRect(code);
             if (::PtInRect(&button, point))
@@ -227,6 +243,8 @@ int WGroup::ButtonIndex(UINT hitCode) const
         return 1;
     case HTCLOSE:
         return 2;
+    case HT_GROUP_PAGEMENU:
+        return 3;
     case HT_GROUP_PIN:
         return 4;
     default:
@@ -243,34 +261,38 @@ void WGroup::RepaintCaption()
 void WGroup::PaintCaption()
 {
     MakeShared();
+    GroupCaptionShared& shared = Shared();
     RECT window;
     GetWindowRect(&window);
     const int width = window.right - window.left;
     const int height = window.bottom - window.top;
     const DWORD style = GetStyle();
     const int frame = FrameWidth(style);
-    HDC hdc = ::GetWindowDC(m_hWnd);
-    if (hdc == nullptr)
-        return;
+    CWindowDC dc(this);
 
     // The frame.
     RECT outer = {0, 0, width, height};
     HBRUSH face = ::GetSysColorBrush(COLOR_BTNFACE);
     for (int i = 0; i < frame; i++)
     {
-        ::FrameRect(hdc, &outer, i == 0 ? ::GetSysColorBrush(COLOR_WINDOWFRAME) : face);
+        ::FrameRect(dc, &outer, i == 0 ? ::GetSysColorBrush(COLOR_WINDOWFRAME) : face);
         ::InflateRect(&outer, -1, -1);
     }
     if ((style & WS_CAPTION) != WS_CAPTION)
-    {
-        ::ReleaseDC(m_hWnd, hdc);
         return;
-    }
 
     RECT caption = {frame, frame, width - frame, frame + CaptionHeight()};
-    if (g_shared.sizeRolledUp.cx == 0)
-        g_shared.sizeRolledUp = SIZE{width, CaptionHeight() + 2 * frame};
-    ::FillRect(hdc, &caption, ::GetSysColorBrush(m_bActiveCaption ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
+    if (shared.sizeRolledUp.cx == 0)
+        shared.sizeRolledUp = SIZE{width, CaptionHeight() + 2 * frame};
+    ::FillRect(dc, &caption, ::GetSysColorBrush(m_bActiveCaption ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
+
+    // The page menu's button at the left: a drop-down arrow, since it drops the list of the pages.
+    const RECT pageMenu = CaptionButtonRect(HT_GROUP_PAGEMENU);
+    if (!::IsRectEmpty(&pageMenu))
+    {
+        RECT place = pageMenu;
+        ::DrawFrameControl(dc, &place, DFC_SCROLL, DFCS_SCROLLCOMBOBOX | (m_bPushed[3] ? DFCS_PUSHED : 0));
+    }
 
     // The text: the page's title, with the group's before it when the tree does not show which group.
     CString text = m_strTitle;
@@ -285,47 +307,47 @@ void WGroup::PaintCaption()
         }
     }
     RECT textRect = caption;
-    textRect.left += 4;
+    textRect.left = (::IsRectEmpty(&pageMenu) ? caption.left : pageMenu.right) + 4;
     textRect.right = CaptionButtonRect(HT_GROUP_PIN).left - 2;
-    HGDIOBJ oldFont = g_shared.hFont != nullptr ? ::SelectObject(hdc, g_shared.hFont) : nullptr;
-    ::SetBkMode(hdc, TRANSPARENT);
-    ::SetTextColor(hdc, ::GetSysColor(m_bActiveCaption ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
-    ::DrawTextA(hdc, text, text.GetLength(), &textRect, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+    CFont* oldFont = shared.font.GetSafeHandle() != nullptr ? dc.SelectObject(&shared.font) : nullptr;
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(::GetSysColor(m_bActiveCaption ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+    ::DrawTextA(dc, text, text.GetLength(), &textRect, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
     if (oldFont != nullptr)
-        ::SelectObject(hdc, oldFont);
+        dc.SelectObject(oldFont);
 
     // The buttons: the pin's second picture is the pinned pin; the others' second picture is pushed.
-    HDC memory = ::CreateCompatibleDC(hdc);
+    CDC memory;
+    if (!memory.CreateCompatibleDC(&dc))
+        return;
     struct Button
     {
         UINT code;
-        HBITMAP bitmap;
+        CBitmap* bitmap;
         int pressIndex;
     };
-    const Button buttons[] = {{HTCLOSE, g_shared.hClose, 2},
-                              {HTREDUCE, m_bRolledUp ? g_shared.hRollDown : g_shared.hRollUp, m_bRolledUp ? 1 : 0},
-                              {HT_GROUP_PIN, g_shared.hPin, 4}};
+    const Button buttons[] = {{HTCLOSE, &shared.close, 2},
+                              {HTREDUCE, m_bRolledUp ? &shared.rollDown : &shared.rollUp, m_bRolledUp ? 1 : 0},
+                              {HT_GROUP_PIN, &shared.pin, 4}};
     for (const Button& button : buttons)
     {
-        if (button.bitmap == nullptr)
+        if (button.bitmap->GetSafeHandle() == nullptr)
             continue;
         const RECT place = CaptionButtonRect(button.code);
         const bool pushed = m_bPushed[button.pressIndex] != FALSE;
         int image = pushed ? 1 : 0;
         if (button.code == HT_GROUP_PIN)
             image = m_bPinned ? 1 : 0;
-        HGDIOBJ old = ::SelectObject(memory, button.bitmap);
-        ::BitBlt(hdc, place.left, place.top, g_shared.nButtonWidth, g_shared.nButtonHeight, memory,
-                 image * g_shared.nButtonWidth, 0, SRCCOPY);
-        ::SelectObject(memory, old);
+        CBitmap* old = memory.SelectObject(button.bitmap);
+        dc.BitBlt(place.left, place.top, shared.nButtonWidth, shared.nButtonHeight, &memory,
+                  image * shared.nButtonWidth, 0, SRCCOPY);
+        memory.SelectObject(old);
         if (button.code == HT_GROUP_PIN && pushed)
         {
             RECT edge = place;
-            ::DrawEdge(hdc, &edge, BDR_SUNKENOUTER, BF_RECT);
+            ::DrawEdge(dc, &edge, BDR_SUNKENOUTER, BF_RECT);
         }
     }
-    ::DeleteDC(memory);
-    ::ReleaseDC(m_hWnd, hdc);
 }
 
 LRESULT WGroup::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

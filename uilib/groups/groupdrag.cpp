@@ -4,22 +4,33 @@
 #include "resource.h"
 #include "uilib/groups/group.h"
 
+#include <memory>
+
+namespace
+{
+// The drag record's global memory, freed when the drag is over; the drag itself only reads it.
+struct GlobalMemoryFree
+{
+    void operator()(void* memory) const { ::GlobalFree(memory); }
+};
+using GlobalMemoryPtr = std::unique_ptr<void, GlobalMemoryFree>;
+} // namespace
+
 void WGroup::StartDrag(CObject* item, UINT button, POINT start)
 {
-    HGLOBAL data = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(RollupDragRecord));
+    const GlobalMemoryPtr data(::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(RollupDragRecord)));
     if (data == nullptr)
         return;
-    if (auto* record = static_cast<RollupDragRecord*>(::GlobalLock(data)))
+    if (auto* record = static_cast<RollupDragRecord*>(::GlobalLock(data.get())))
     {
         record->pApp = AfxGetApp();
         record->pManager = m_pManager;
         record->pItem = item;
-        ::GlobalUnlock(data);
+        ::GlobalUnlock(data.get());
     }
     POINT dropPoint = start;
     const WDragResult result =
-        WDragSourceManager::DoDragDrop(m_hWnd, GetRollupClipboardFormat(), data, button, start, &dropPoint);
-    ::GlobalFree(data);
+        WDragSourceManager::DoDragDrop(m_hWnd, GetRollupClipboardFormat(), data.get(), button, start, &dropPoint);
     // A page dragged from the tree to no group gets a group of its own where it was let go.
     WRollup* page = item != this ? DYNAMIC_DOWNCAST(WRollup, item) : nullptr;
     if (result == DRAG_NO_TARGET && page != nullptr && HoldsPage(page) && m_pManager != nullptr)

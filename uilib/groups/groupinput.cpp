@@ -30,6 +30,9 @@ void WGroup::OnCaptionButton(UINT hitCode)
         m_bPinned = !m_bPinned;
         RepaintCaption();
         break;
+    case HT_GROUP_PAGEMENU:
+        ShowPageMenu();
+        break;
     default:
         break;
     }

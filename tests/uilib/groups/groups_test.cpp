@@ -8,6 +8,7 @@
 #include "../libresources.h"
 #include "foundation/rdlutils.h"
 #include "resource.h"
+#include "support/hostwindows.h"
 #include "uilib/groups/group.h"
 #include "uilib/groups/rollup.h"
 #include "uilib/groups/rollupmgr.h"
@@ -50,31 +51,7 @@ void Shot(HWND window, const char* name)
     Pump(200);
     RECT area;
     GetWindowRect(window, &area);
-    const int width = area.right - area.left;
-    const int height = area.bottom - area.top;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
-    SelectObject(memory, old);
-    BITMAPINFOHEADER header = {sizeof header, width, height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-    const int stride = (width * 3 + 3) & ~3;
-    std::vector<BYTE> pixels(static_cast<size_t>(stride) * height);
-    GetDIBits(memory, bitmap, 0, height, pixels.data(), reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS);
-    BITMAPFILEHEADER file = {0x4D42, static_cast<DWORD>(sizeof file + sizeof header + pixels.size()), 0, 0,
-                             sizeof file + sizeof header};
-    const std::string path = std::string(folder) + name;
-    if (FILE* out = fopen(path.c_str(), "wb"))
-    {
-        fwrite(&file, sizeof file, 1, out);
-        fwrite(&header, sizeof header, 1, out);
-        fwrite(pixels.data(), 1, pixels.size(), out);
-        fclose(out);
-    }
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
+    EXPECT_TRUE(qvxtest::SaveScreenPicture(area, std::string(folder) + name)) << name;
 }
 
 // The frame: the groups' parent and command target; it records the commands it gets.
@@ -454,6 +431,73 @@ TEST_F(GroupsTest, ContextMenuFitsTheGroupsState)
                     static_cast<UINT>(ID_SHOW_NOTES)})
         EXPECT_FALSE(Has(items, id)) << id;
     EXPECT_FALSE(single->m_Tree.IsWindowVisible());
+}
+
+// The page menu's popup: its items and place are read, then the second item is chosen with the keys.
+RECT g_menuPlace;
+
+void CALLBACK ReadMenuAndChooseSecond(HWND, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(nullptr, id);
+    g_menuPlace = RECT{};
+    HWND popup = FindWindowA("#32768", nullptr);
+    if (popup == nullptr)
+        return;
+    GetWindowRect(popup, &g_menuPlace);
+    HMENU menu = reinterpret_cast<HMENU>(SendMessageA(popup, MN_GETHMENU, 0, 0));
+    for (int i = 0; menu != nullptr && i < GetMenuItemCount(menu); i++)
+    {
+        const UINT item = GetMenuItemID(menu, i);
+        g_menuItems.push_back(item);
+        if (GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_CHECKED)
+            g_menuChecks.push_back(item);
+    }
+    INPUT keys[6] = {};
+    const WORD codes[3] = {VK_DOWN, VK_DOWN, VK_RETURN};
+    for (int i = 0; i < 3; i++)
+    {
+        keys[2 * i].type = keys[2 * i + 1].type = INPUT_KEYBOARD;
+        keys[2 * i].ki.wVk = keys[2 * i + 1].ki.wVk = codes[i];
+        keys[2 * i + 1].ki.dwFlags = KEYEVENTF_KEYUP;
+    }
+    SendInput(6, keys, sizeof(INPUT));
+}
+
+TEST_F(GroupsTest, PageMenuButtonOffersThePagesToTheCommandTarget)
+{
+    WGroup* group = OpenTwoPageGroup();
+    const RECT button = group->CaptionButtonRect(HT_GROUP_PAGEMENU);
+    ASSERT_FALSE(IsRectEmpty(&button));
+    const POINT centre = ButtonCentre(*group, HT_GROUP_PAGEMENU);
+    EXPECT_EQ(group->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(centre.x, centre.y)), HT_GROUP_PAGEMENU);
+    Shot(m_pFrame->m_hWnd, "group_pagemenu.bmp");
+
+    // A click drops the pages at the group's top-left corner, the current one checked; the chosen page's
+    // command goes to the frame.
+    g_menuItems.clear();
+    g_menuChecks.clear();
+    m_pFrame->commands.clear();
+    SetTimer(nullptr, 0, 300, ReadMenuAndChooseSecond);
+    ClickAt(centre);
+    Pump(300);
+    RECT window;
+    group->GetWindowRect(&window);
+    EXPECT_EQ(g_menuItems, (std::vector<UINT>{ID_SHOW_COLOURS, ID_SHOW_SIZE}));
+    EXPECT_EQ(g_menuChecks, std::vector<UINT>{ID_SHOW_COLOURS});
+    EXPECT_EQ(g_menuPlace.left, window.left);
+    EXPECT_EQ(g_menuPlace.top, window.top);
+    EXPECT_TRUE(Has(m_pFrame->commands, ID_SHOW_SIZE));
+
+    // A group of one page has no such button: the caption's left is caption.
+    WGroup* single = NewGroup("Single");
+    const POINT at = {520, 300};
+    m_pManager->AddPage(single, Notes(), TRUE, 0, TRUE, &at);
+    const RECT none = single->CaptionButtonRect(HT_GROUP_PAGEMENU);
+    EXPECT_TRUE(IsRectEmpty(&none));
+    RECT singleWindow;
+    single->GetWindowRect(&singleWindow);
+    const POINT left = {singleWindow.left + button.left + 4, singleWindow.top + button.top + 4};
+    EXPECT_EQ(single->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(left.x, left.y)), HTCAPTION);
 }
 
 // Answers the message box that is up.
