@@ -29,6 +29,7 @@ BEGIN_MESSAGE_MAP(WDropDnGrid, CWnd)
     ON_WM_KILLFOCUS()
     ON_WM_ENABLE()
     ON_WM_SETTINGCHANGE()
+    ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
 namespace
@@ -485,6 +486,13 @@ void WDropDnGrid::OnRButtonUp(UINT nFlags, CPoint point)
     }
     if (m_hWnd)
         CWnd::OnRButtonUp(nFlags, point);
+}
+
+// A control that is a window of its own keeps the activation that another window would take.
+void WDropDnGrid::OnActivate(UINT, CWnd* pWndOther, BOOL)
+{
+    if (pWndOther != nullptr)
+        SetActiveWindow();
 }
 
 void WDropDnGrid::OnContextMenu(CWnd* pWnd, CPoint point)

@@ -72,6 +72,11 @@ public:
     void SetDropStyle(DWORD style) { m_dwDropStyle = style; }
     void SetMaxDropRows(int rows) { m_nMaxDropRows = rows; }
     void SetAutoDelete(BOOL bAutoDelete) { m_bAutoDelete = bAutoDelete; }
+    // An object and a memory block of the owner's that go with the control (a replaced one goes at once).
+    void SetOwnedObject(CObject* object) { m_pOwnedObject.reset(object); }
+    CObject* GetOwnedObject() const { return m_pOwnedObject.get(); }
+    void SetOwnedBlock(std::unique_ptr<BYTE[]> block) { m_pOwnedBlock = std::move(block); }
+    BYTE* GetOwnedBlock() const { return m_pOwnedBlock.get(); }
 
     // What the owner reads after a notification.
     int GetCurItem() const { return m_nCurItem; }
@@ -107,6 +112,7 @@ protected:
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg void OnEnable(BOOL bEnable);
     afx_msg void OnSettingChange(UINT uFlags, LPCSTR lpszSection);
+    afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     DECLARE_MESSAGE_MAP()
 
     void SendNotify(int code);
@@ -120,7 +126,9 @@ protected:
     // Remembers what the removal notifications of the destruction need after the window is gone.
     void RememberWindow();
 
+    std::unique_ptr<CObject> m_pOwnedObject;
     HWND m_hWndNotify;
+    std::unique_ptr<BYTE[]> m_pOwnedBlock;
     int m_nCurItem;
     int m_nRightItem;
     int m_nHotItem;

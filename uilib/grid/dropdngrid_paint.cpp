@@ -12,13 +12,14 @@ namespace
 // A downward triangle of `base` pixels (odd) at (x, y), its top row the widest.
 void FillArrow(HDC dc, int x, int y, int base, COLORREF colour)
 {
-    const HBRUSH brush = ::CreateSolidBrush(colour);
+    CBrush brush;
+    if (!brush.CreateSolidBrush(colour))
+        return;
     for (int row = 0; base - 2 * row > 0; ++row)
     {
         const RECT line{x + row, y + row, x + base - row, y + row + 1};
         ::FillRect(dc, &line, brush);
     }
-    ::DeleteObject(brush);
 }
 
 } // namespace

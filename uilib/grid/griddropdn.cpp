@@ -10,6 +10,7 @@ BEGIN_MESSAGE_MAP(WGridDropDn, WGridPicker)
     ON_WM_KEYDOWN()
     ON_WM_CONTEXTMENU()
     ON_WM_MOUSEACTIVATE()
+    ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
 WGridDropDn::WGridDropDn() : m_pOpener(nullptr), m_pPopup(nullptr) {}
@@ -113,6 +114,12 @@ void WGridDropDn::OnContextMenu(CWnd* pWnd, CPoint point)
         }
     }
     m_pOpener->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_pOpener->m_hWnd), MAKELPARAM(point.x, point.y));
+}
+
+// Inside the drop-down the popup decides about the activation: the default here.
+void WGridDropDn::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
+{
+    CWnd::OnActivate(nState, pWndOther, bMinimized);
 }
 
 int WGridDropDn::OnMouseActivate(CWnd*, UINT, UINT)

@@ -28,6 +28,7 @@ BEGIN_MESSAGE_MAP(WGridPicker, CWnd)
     ON_WM_ENABLE()
     ON_WM_SETTINGCHANGE()
     ON_WM_GETDLGCODE()
+    ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
 namespace
@@ -470,6 +471,13 @@ void WGridPicker::OnKillFocus(CWnd* pNewWnd)
 {
     CWnd::OnKillFocus(pNewWnd);
     Invalidate(FALSE);
+}
+
+// A picker that is a window of its own keeps the activation that another window would take.
+void WGridPicker::OnActivate(UINT, CWnd* pWndOther, BOOL)
+{
+    if (pWndOther != nullptr)
+        SetActiveWindow();
 }
 
 void WGridPicker::OnContextMenu(CWnd* pWnd, CPoint point)

@@ -94,6 +94,7 @@ protected:
     afx_msg void OnSysColorChange();
     afx_msg void OnEnable(BOOL bEnable);
     afx_msg void OnSettingChange(UINT uFlags, LPCSTR lpszSection);
+    afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     afx_msg UINT OnGetDlgCode();
     DECLARE_MESSAGE_MAP()
 

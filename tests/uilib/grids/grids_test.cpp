@@ -7,6 +7,7 @@
 
 #include "../libresources.h"
 #include "foundation/rdlutils.h"
+#include "support/hostwindows.h"
 #include "uilib/grid/dropdngrid.h"
 #include "uilib/grid/gridpicker.h"
 #include "uilib/grid/magnifywnd.h"
@@ -18,7 +19,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -185,35 +185,7 @@ void Shot(HWND dialog, const char* name)
     RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Pump();
     Sleep(200);
-    const int width = area.right - area.left;
-    const int height = area.bottom - area.top;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
-    SelectObject(memory, old);
-    BITMAPINFOHEADER header{};
-    header.biSize = sizeof header;
-    header.biWidth = width;
-    header.biHeight = height;
-    header.biPlanes = 1;
-    header.biBitCount = 24;
-    const unsigned stride = (static_cast<unsigned>(width) * 3 + 3) & ~3u;
-    std::string pixels(static_cast<size_t>(stride) * static_cast<unsigned>(height), '\0');
-    GetDIBits(memory, bitmap, 0, static_cast<UINT>(height), pixels.data(), reinterpret_cast<BITMAPINFO*>(&header),
-              DIB_RGB_COLORS);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    BITMAPFILEHEADER file{};
-    file.bfType = 0x4D42;
-    file.bfOffBits = sizeof file + sizeof header;
-    file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels.size());
-    std::ofstream out(std::string(folder) + name + ".bmp", std::ios::binary);
-    out.write(reinterpret_cast<const char*>(&file), sizeof file);
-    out.write(reinterpret_cast<const char*>(&header), sizeof header);
-    out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
+    EXPECT_TRUE(qvxtest::SaveScreenPicture(area, std::string(folder) + name + ".bmp")) << name;
 }
 
 GridInfo Info(int cellSize, int items, int columns)
@@ -682,6 +654,33 @@ TEST_F(GridsTest, DestroyingTheControlClosesItsDropDown)
     EXPECT_EQ(m_dialog.Count(IDC_TEST_GRID, GN_SELECT), 0);
 }
 
+// Tells when it is deleted.
+class CWatchedObject : public CObject
+{
+public:
+    explicit CWatchedObject(bool* gone) : m_pGone(gone) {}
+    ~CWatchedObject() override { *m_pGone = true; }
+
+private:
+    bool* m_pGone;
+};
+
+TEST(DropDownGridOwnership, OwnedObjectGoesWithTheControlOrWhenReplaced)
+{
+    bool firstGone = false;
+    bool secondGone = false;
+    {
+        WDropDnGrid grid;
+        grid.SetOwnedObject(new CWatchedObject(&firstGone));
+        grid.SetOwnedBlock(std::make_unique<BYTE[]>(16));
+        EXPECT_NE(grid.GetOwnedBlock(), nullptr);
+        grid.SetOwnedObject(new CWatchedObject(&secondGone));
+        EXPECT_TRUE(firstGone);
+        EXPECT_FALSE(secondGone);
+    }
+    EXPECT_TRUE(secondGone);
+}
+
 TEST_F(GridsTest, NothingIsLaidOutOrDroppedWithoutACellSize)
 {
     // No description at all, and one with cell size 0: no drop-down, no hit, and painting is safe.
@@ -723,6 +722,31 @@ TEST_F(GridsTest, NothingIsLaidOutOrDroppedWithoutACellSize)
     EXPECT_EQ(m_dialog.Count(IDC_TEST_PICKER, GN_SELECT), 0);
     Click(m_picker.m_hWnd, POINT{5, 5});
     EXPECT_EQ(m_dialog.Count(IDC_TEST_PICKER, GN_SELECT), 0);
+}
+
+TEST_F(GridsTest, PopupPickerAndGridTakeTheActivationBack)
+{
+    // Made as windows of their own, both become active again when told that another window takes over.
+    WGridPicker picker;
+    ASSERT_TRUE(picker.Create(nullptr, WS_POPUP | WS_VISIBLE | WS_BORDER, RECT{300, 300, 400, 360}, &m_dialog, 0));
+    picker.SetGridInfo(Info(20, 10, 0));
+    WDropDnGrid grid;
+    ASSERT_TRUE(grid.Create(nullptr, "", WS_POPUP | WS_VISIBLE | WS_BORDER, RECT{420, 300, 480, 322}, &m_dialog, 0));
+    Pump();
+    for (CWnd* window : {static_cast<CWnd*>(&picker), static_cast<CWnd*>(&grid)})
+    {
+        m_dialog.SetActiveWindow();
+        ASSERT_EQ(GetActiveWindow(), m_dialog.m_hWnd);
+        window->SendMessage(WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(m_dialog.m_hWnd));
+        EXPECT_EQ(GetActiveWindow(), window->m_hWnd);
+        // Told of no other window, it leaves the activation where it is.
+        m_dialog.SetActiveWindow();
+        window->SendMessage(WM_ACTIVATE, WA_INACTIVE, 0);
+        EXPECT_EQ(GetActiveWindow(), m_dialog.m_hWnd);
+    }
+    picker.DestroyWindow();
+    grid.DestroyWindow();
+    Pump();
 }
 
 TEST_F(GridsTest, PickerInAWindowTakesRowsAndColumnsFromItsSize)
