@@ -40,8 +40,15 @@ INT_PTR CALLBACK SysInfoDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
 // Adds a line to the list and answers the widest extent so far: the text after its last used tab, plus
 // that tab's position (dialog units in tabStops converted to pixels).
 int SysInfoAddLine(HWND list, const char* text, int index, HDC dc, int widest, int tabCount, const int* tabStops);
-// Empties the list and fills it with one page; answers the widest line's extent.
+// Empties the list and fills it with one page, its columns widened to fit; answers the widest line's extent.
 int SysInfoFillPage(HWND dialog, int page);
+
+// Room between the widest cell of a column and the next column, in dialog units.
+inline constexpr int kSysInfoColumnGap = 6;
+// Tab stops (dialog units) that give every column room for its widest cell: each stop lies a gap beyond the
+// widest cell before it (cellWidths, pixels, column by column) and never before the page's own stop.
+// baseX is the list's horizontal dialog base unit in pixels.
+std::vector<int> SysInfoFitTabStops(const std::vector<int>& cellWidths, const int* tabStops, int tabCount, int baseX);
 
 // One page of the report: the title, a line of "-" as long, every line of at most 260 characters, and an
 // empty line; CR LF after each.

@@ -13,7 +13,10 @@
 
 #include <classlib/classlib.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -120,6 +123,94 @@ int SysInfoAddLine(HWND list, const char* text, int index, HDC dc, int widest, i
     return std::max(widest, extent);
 }
 
+std::vector<int> SysInfoFitTabStops(const std::vector<int>& cellWidths, const int* tabStops, int tabCount, int baseX)
+{
+    std::vector<int> stops(static_cast<size_t>(std::max(tabCount, 0)));
+    if (baseX <= 0)
+    {
+        std::copy(tabStops, tabStops + stops.size(), stops.begin());
+        return stops;
+    }
+    int start = 0; // pixels: where the column begins
+    for (size_t i = 0; i < stops.size(); ++i)
+    {
+        const int widest = i < cellWidths.size() ? cellWidths[i] : 0;
+        const int needed = start + widest + kSysInfoColumnGap * baseX / 4;
+        stops[i] = std::max(tabStops[i], (needed * 4 + baseX - 1) / baseX);
+        start = stops[i] * baseX / 4;
+    }
+    return stops;
+}
+
+namespace
+{
+// The list's own horizontal base unit: the average character width of its font, as it converts its tab
+// stops with.
+int ListBaseUnitX(HDC dc)
+{
+    static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    SIZE size{};
+    if (!::GetTextExtentPoint32A(dc, kAlphabet, 52, &size))
+        return 0;
+    return (size.cx / 26 + 1) / 2;
+}
+
+std::vector<std::string> SplitColumns(const std::string& line)
+{
+    std::vector<std::string> cells;
+    size_t begin = 0;
+    for (size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', begin))
+    {
+        cells.push_back(line.substr(begin, tab - begin));
+        begin = tab + 1;
+    }
+    cells.push_back(line.substr(begin));
+    return cells;
+}
+
+int TextWidth(HDC dc, const std::string& text)
+{
+    SIZE size{};
+    ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return size.cx;
+}
+
+// Moves the list's tab stops out so that no cell runs into the next column (a long module name, a long
+// version text), and answers the widest line's extent with the new stops.
+int FitColumns(HWND list, HDC dc, const SysInfoPageInfo& info)
+{
+    const int baseX = ListBaseUnitX(dc);
+    const int count = static_cast<int>(::SendMessageA(list, LB_GETCOUNT, 0, 0));
+    std::vector<std::vector<std::string>> lines;
+    std::vector<int> cellWidths;
+    for (int i = 0; i < count; ++i)
+    {
+        lines.push_back(SplitColumns(ListLine(list, i)));
+        const std::vector<std::string>& cells = lines.back();
+        // The last cell of a line has no column after it to run into.
+        for (size_t c = 0; c + 1 < cells.size(); ++c)
+        {
+            if (cellWidths.size() <= c)
+                cellWidths.resize(c + 1, 0);
+            cellWidths[c] = std::max(cellWidths[c], TextWidth(dc, cells[c]));
+        }
+    }
+    const std::vector<int> stops = SysInfoFitTabStops(cellWidths, info.tabStops, info.tabCount, baseX);
+    if (!stops.empty())
+        ::SendMessageA(list, LB_SETTABSTOPS, stops.size(), reinterpret_cast<LPARAM>(stops.data()));
+    int widest = 0;
+    for (const std::vector<std::string>& cells : lines)
+    {
+        const size_t tabs = cells.size() - 1;
+        int extent = TextWidth(dc, cells.back()) + kExtentMargin;
+        if (tabs > 0 && !stops.empty())
+            extent += stops[std::min(tabs, stops.size()) - 1] * baseX / 4;
+        widest = std::max(widest, extent);
+    }
+    return widest;
+}
+} // namespace
+
 int SysInfoFillPage(HWND dialog, int page)
 {
     if (page < 0 || page >= SYSINFO_PAGE_COUNT)
@@ -128,13 +219,15 @@ int SysInfoFillPage(HWND dialog, int page)
     HWND list = ListOf(dialog);
     ::SendMessageA(list, LB_RESETCONTENT, 0, 0);
     ::SendMessageA(list, LB_SETTABSTOPS, info.tabCount, reinterpret_cast<LPARAM>(info.tabStops));
-    HDC dc = ::GetDC(list);
-    HGDIOBJ oldFont = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageA(list, WM_GETFONT, 0, 0)));
-    SysInfoList lines{list, dc, 0, info.tabCount, info.tabStops};
+    CClientDC listDC(CWnd::FromHandle(list));
+    const HFONT font = reinterpret_cast<HFONT>(::SendMessageA(list, WM_GETFONT, 0, 0));
+    const HGDIOBJ oldFont = font ? ::SelectObject(listDC, font) : nullptr;
+    SysInfoList lines{list, listDC, 0, info.tabCount, info.tabStops};
     info.fill(lines);
-    ::SelectObject(dc, oldFont);
-    ::ReleaseDC(list, dc);
-    return lines.widest;
+    const int widest = std::max(lines.widest, FitColumns(list, listDC, info));
+    if (oldFont)
+        ::SelectObject(listDC, oldFont);
+    return widest;
 }
 
 std::string SysInfoFormatPage(const std::string& title, const std::vector<std::string>& lines)

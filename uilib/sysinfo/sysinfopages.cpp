@@ -328,8 +328,8 @@ void SysInfoFillDisplay(SysInfoList& list)
     const char* description = (display.description.empty() ? unknown : display.description).c_str();
     const char* driver = (display.driver.empty() ? unknown : display.driver).c_str();
 
-    HDC screen = ::CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
-    if (!screen)
+    CDC screen;
+    if (!screen.CreateDC("DISPLAY", nullptr, nullptr, nullptr))
         return;
     list.Add(SysInfoFormat(IDS_SYSINFO_DISPLAY_NAME, description));
     list.Add(SysInfoFormat(IDS_SYSINFO_DISPLAY_DRIVER, driver));
@@ -348,7 +348,6 @@ void SysInfoFillDisplay(SysInfoList& list)
     list.Add(SysInfoFormat(IDS_SYSINFO_HEIGHT, ::GetDeviceCaps(screen, VERTRES)));
     const int bits = ::GetDeviceCaps(screen, BITSPIXEL) * ::GetDeviceCaps(screen, PLANES);
     list.Add(SysInfoFormat(SysInfoColorsStringId(bits), bits));
-    ::DeleteDC(screen);
 }
 
 namespace

@@ -163,6 +163,30 @@ TEST(SysInfoReport, PageLayout)
     EXPECT_EQ(SysInfoFormatPage("", {}), "\r\n\r\n\r\n\r\n");
 }
 
+TEST(SysInfoColumns, StopsMoveOutForWideCellsAndNeverIn)
+{
+    // A base unit of 8 pixels: 4 dialog units are 8 pixels, the gap of 6 units 12 pixels.
+    const int stops[3] = {80, 120, 160};
+    struct Case
+    {
+        std::vector<int> cellWidths; // pixels
+        std::vector<int> fitted;     // dialog units
+    };
+    const Case cases[] = {
+        {{}, {80, 120, 160}},            // nothing wide: the page's own stops
+        {{100, 40, 40}, {80, 120, 160}}, // all fit
+        // A module name of 300 pixels: the next stop at 300 + 12 pixels, and the later ones keep their
+        // distance only as far as their cells need.
+        {{300, 40, 40}, {156, 182, 208}},
+        {{0, 0, 250}, {80, 120, 251}}, // a wide third cell moves the last stop alone
+        {{153, 0, 0}, {83, 120, 160}}, // rounded up to the next whole unit
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SysInfoFitTabStops(c.cellWidths, stops, 3, 8), c.fitted) << c.cellWidths.size();
+    // Without a base unit nothing can be measured: the page's stops.
+    EXPECT_EQ(SysInfoFitTabStops({500}, stops, 3, 0), (std::vector<int>{80, 120, 160}));
+}
+
 // An mmio file in memory whose writes or close fail as a full disk does.
 struct FakeFile
 {
