@@ -47,11 +47,8 @@ int ColorTableSize(const BITMAPINFOHEADER& header)
 
 bool IsPaletteDisplay()
 {
-    HDC screen = ::GetDC(nullptr);
-    const bool palette =
-        (::GetDeviceCaps(screen, RASTERCAPS) & RC_PALETTE) && ::GetDeviceCaps(screen, SIZEPALETTE) == 256;
-    ::ReleaseDC(nullptr, screen);
-    return palette;
+    CClientDC screen(nullptr);
+    return (screen.GetDeviceCaps(RASTERCAPS) & RC_PALETTE) && screen.GetDeviceCaps(SIZEPALETTE) == 256;
 }
 
 HPALETTE PaletteOfBitmap(const BITMAPINFO* info)
@@ -101,18 +98,16 @@ const void* WTextScrollCtrl::BitmapBits() const
 
 void WTextScrollCtrl::FreeOffscreen()
 {
-    if (m_hMemDC)
+    // The bitmap and the font go back out of the DC before either is deleted.
+    if (m_MemDC.GetSafeHdc())
     {
         if (m_hOldBitmap)
-            ::SelectObject(m_hMemDC, m_hOldBitmap);
+            ::SelectObject(m_MemDC, m_hOldBitmap);
         if (m_hOldFont)
-            ::SelectObject(m_hMemDC, m_hOldFont);
-        ::DeleteDC(m_hMemDC);
+            ::SelectObject(m_MemDC, m_hOldFont);
+        m_MemDC.DeleteDC();
     }
-    if (m_hOffscreen)
-        ::DeleteObject(m_hOffscreen);
-    m_hMemDC = nullptr;
-    m_hOffscreen = nullptr;
+    m_Offscreen.DeleteObject();
     m_hOldBitmap = nullptr;
     m_hOldFont = nullptr;
     m_bCreated = FALSE;
@@ -120,9 +115,7 @@ void WTextScrollCtrl::FreeOffscreen()
 
 void WTextScrollCtrl::FreeBitmap()
 {
-    if (m_hPalette)
-        ::DeleteObject(m_hPalette);
-    m_hPalette = nullptr;
+    m_Palette.DeleteObject();
     m_hBitmapResource = nullptr;
     m_nBitmapId = 0;
     m_nBitmapWidth = 0;
@@ -145,7 +138,7 @@ BOOL WTextScrollCtrl::LoadBitmapResource(UINT bitmapId)
     m_nBitmapWidth = info->bmiHeader.biWidth;
     m_nBitmapHeight = std::abs(info->bmiHeader.biHeight);
     if (IsPaletteDisplay())
-        m_hPalette = PaletteOfBitmap(info);
+        m_Palette.Attach(PaletteOfBitmap(info));
     return TRUE;
 }
 
@@ -189,14 +182,17 @@ CSize WTextScrollCtrl::Create(CWnd* dialog, UINT itemId, const char* text, UINT 
     m_nClientHeight = client.Height();
 
     CClientDC windowDC(this);
-    m_hMemDC = ::CreateCompatibleDC(windowDC.GetSafeHdc());
+    if (!m_MemDC.CreateCompatibleDC(&windowDC) ||
+        !m_Offscreen.CreateCompatibleBitmap(&windowDC, std::max(m_nClientWidth, 1), std::max(m_nClientHeight, 1)))
+    {
+        FreeOffscreen();
+        return growth;
+    }
     HFONT useFont =
         font ? static_cast<HFONT>(font->GetSafeHandle()) : reinterpret_cast<HFONT>(dialog->SendMessage(WM_GETFONT));
     if (useFont)
-        m_hOldFont = ::SelectObject(m_hMemDC, useFont);
-    m_hOffscreen =
-        ::CreateCompatibleBitmap(windowDC.GetSafeHdc(), std::max(m_nClientWidth, 1), std::max(m_nClientHeight, 1));
-    m_hOldBitmap = ::SelectObject(m_hMemDC, m_hOffscreen);
+        m_hOldFont = ::SelectObject(m_MemDC, useFont);
+    m_hOldBitmap = ::SelectObject(m_MemDC, m_Offscreen.GetSafeHandle());
     m_bCreated = TRUE;
 
     m_strText = text ? text : "";
@@ -207,10 +203,10 @@ CSize WTextScrollCtrl::Create(CWnd* dialog, UINT itemId, const char* text, UINT 
 void WTextScrollCtrl::MeasureText()
 {
     m_nTextHeight = 0;
-    if (!m_hMemDC || m_strText.IsEmpty())
+    if (!m_MemDC.GetSafeHdc() || m_strText.IsEmpty())
         return;
     CRect rect(0, 0, m_nClientWidth, 0);
-    ::DrawTextA(m_hMemDC, m_strText, -1, &rect, kTextFlags | DT_CALCRECT);
+    ::DrawTextA(m_MemDC, m_strText, -1, &rect, kTextFlags | DT_CALCRECT);
     m_nTextHeight = rect.Height();
 }
 
@@ -252,10 +248,10 @@ void WTextScrollCtrl::OnTimer(UINT_PTR nIDEvent)
 
 BOOL WTextScrollCtrl::RealizeOwnPalette(BOOL background)
 {
-    if (!m_hPalette || !m_hWnd)
+    if (!m_Palette.GetSafeHandle() || !m_hWnd)
         return FALSE;
     CClientDC dc(this);
-    HPALETTE old = ::SelectPalette(dc.GetSafeHdc(), m_hPalette, background);
+    HPALETTE old = ::SelectPalette(dc.GetSafeHdc(), m_Palette, background);
     const UINT changed = ::RealizePalette(dc.GetSafeHdc());
     ::SelectPalette(dc.GetSafeHdc(), old, TRUE);
     if (changed)
@@ -271,35 +267,35 @@ void WTextScrollCtrl::OnPaint()
         return;
     HPALETTE oldPalette = nullptr;
     HPALETTE oldMemPalette = nullptr;
-    if (m_hPalette)
+    if (m_Palette.GetSafeHandle())
     {
-        oldPalette = ::SelectPalette(dc, m_hPalette, FALSE);
+        oldPalette = ::SelectPalette(dc, m_Palette, FALSE);
         ::RealizePalette(dc);
-        oldMemPalette = ::SelectPalette(m_hMemDC, m_hPalette, FALSE);
+        oldMemPalette = ::SelectPalette(m_MemDC, m_Palette, FALSE);
     }
     CRect clip;
     ::GetClipBox(dc, &clip);
-    ::FillRect(m_hMemDC, &clip, ::GetSysColorBrush(COLOR_BTNFACE));
+    ::FillRect(m_MemDC, &clip, ::GetSysColorBrush(COLOR_BTNFACE));
     if (const BITMAPINFO* info = BitmapInfo())
     {
-        ::StretchDIBits(m_hMemDC, 0, 0, m_nBitmapWidth, m_nBitmapHeight, 0, 0, m_nBitmapWidth, m_nBitmapHeight,
+        ::StretchDIBits(m_MemDC, 0, 0, m_nBitmapWidth, m_nBitmapHeight, 0, 0, m_nBitmapWidth, m_nBitmapHeight,
                         BitmapBits(), info, DIB_RGB_COLORS, SRCCOPY);
     }
     if (!m_strText.IsEmpty())
     {
         // The whole text, so that the part scrolled into view is there to be seen.
         CRect place(0, m_nOffset, m_nClientWidth, m_nOffset + m_nTextHeight);
-        ::SetBkMode(m_hMemDC, TRANSPARENT);
-        const COLORREF oldColor = ::SetTextColor(m_hMemDC, m_crText);
-        ::DrawTextA(m_hMemDC, m_strText, -1, &place, kTextFlags);
-        ::SetTextColor(m_hMemDC, oldColor);
+        ::SetBkMode(m_MemDC, TRANSPARENT);
+        const COLORREF oldColor = ::SetTextColor(m_MemDC, m_crText);
+        ::DrawTextA(m_MemDC, m_strText, -1, &place, kTextFlags);
+        ::SetTextColor(m_MemDC, oldColor);
     }
     const int width = m_nBitmapId ? m_nBitmapWidth : m_nClientWidth;
     const int height = m_nBitmapId ? m_nBitmapHeight : m_nClientHeight;
-    ::BitBlt(dc, 0, 0, width, height, m_hMemDC, 0, 0, SRCCOPY);
-    if (m_hPalette)
+    ::BitBlt(dc, 0, 0, width, height, m_MemDC, 0, 0, SRCCOPY);
+    if (m_Palette.GetSafeHandle())
     {
-        ::SelectPalette(m_hMemDC, oldMemPalette, TRUE);
+        ::SelectPalette(m_MemDC, oldMemPalette, TRUE);
         ::SelectPalette(dc, oldPalette, TRUE);
     }
 }

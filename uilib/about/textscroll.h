@@ -27,7 +27,7 @@ public:
     int GetSpeed() const { return m_nSpeed; }
     void SetSpeed(int speed) { m_nSpeed = speed; }
     int GetDirection() const { return m_nDirection; }
-    HPALETTE GetPalette() const { return m_hPalette; }
+    HPALETTE GetPalette() const { return static_cast<HPALETTE>(m_Palette.GetSafeHandle()); }
     BOOL IsTimerRunning() const { return m_bTimer; }
 
     // The palette messages that the dialog passes on.
@@ -58,18 +58,18 @@ private:
     COLORREF m_crText = 0;
     CString m_strText;
     UINT m_nInterval = 55;
-    HDC m_hMemDC = nullptr;
+    CDC m_MemDC; // the off-screen drawing, with m_Offscreen and the font selected while it exists
     int m_nBitmapWidth = 0;
     int m_nBitmapHeight = 0;
     int m_nTextHeight = 0;
     int m_nSpeed = 1;
     int m_nDirection = 1;
     BOOL m_bCreated = FALSE;
-    HBITMAP m_hOffscreen = nullptr;
+    CBitmap m_Offscreen;
     HGDIOBJ m_hOldBitmap = nullptr;
     HGDIOBJ m_hOldFont = nullptr;
     HGLOBAL m_hBitmapResource = nullptr; // a loaded resource: freed with its module
-    HPALETTE m_hPalette = nullptr;
+    CPalette m_Palette;                  // only on a display of 256 palette colours
     int m_nOffset = 0;
     int m_nClientWidth = 0;
     int m_nClientHeight = 0;

@@ -111,10 +111,12 @@ BOOL WUtlPrintDialog::LayoutPages()
 
 void WUtlPrintDialog::PrintDocument()
 {
-    m_hPrinterDC = m_pd.hDC;
-    m_pd.hDC = nullptr;
-    if (!m_hPrinterDC)
+    // The dialog's DC is ours from here and goes with this scope; m_hPrinterDC names it while printing.
+    CDC printer;
+    if (!printer.Attach(m_pd.hDC))
         return;
+    m_pd.hDC = nullptr;
+    m_hPrinterDC = printer.GetSafeHdc();
     DOCINFOA info{};
     info.cbSize = sizeof info;
     info.lpszDocName = m_pszDocName;
@@ -150,7 +152,6 @@ void WUtlPrintDialog::PrintDocument()
             ::EndDoc(m_hPrinterDC);
         }
     }
-    ::DeleteDC(m_hPrinterDC);
     m_hPrinterDC = nullptr;
 }
 
