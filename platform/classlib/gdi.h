@@ -1,6 +1,6 @@
 // Device contexts and GDI objects: CDC with its drawing calls (SelectObject returns the object it replaced),
-// the window DCs CPaintDC, CClientDC and CWindowDC, and CGdiObject with CPen, CBrush, CFont, CBitmap and
-// CRgn, each deleting its handle when it goes.
+// the window DCs CPaintDC, CClientDC and CWindowDC, and CGdiObject with CPen, CBrush, CFont, CBitmap,
+// CPalette and CRgn, each deleting its handle when it goes.
 #pragma once
 
 #include <classlib/cobject.h>
@@ -126,6 +126,18 @@ public:
         return static_cast<DWORD>(::GetBitmapBits(static_cast<HBITMAP>(m_hObject), static_cast<LONG>(dwCount), lpBits));
     }
     CSize GetBitmapDimension() const;
+};
+
+class CLASSLIB_API CPalette : public CGdiObject
+{
+    DECLARE_DYNAMIC(CPalette)
+public:
+    CPalette() = default;
+    static CPalette* PASCAL FromHandle(HPALETTE hPalette)
+    {
+        return static_cast<CPalette*>(CGdiObject::FromHandle(hPalette));
+    }
+    operator HPALETTE() const { return static_cast<HPALETTE>(GetSafeHandle()); }
 };
 
 class CLASSLIB_API CRgn : public CGdiObject
