@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "resource.h"
-#include "uilib/groups/group.h"
+#include "uilib/groups/wgroup.h"
 
 namespace
 {

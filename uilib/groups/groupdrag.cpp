@@ -2,7 +2,7 @@
 // manager, and the page tree (selection, the title's label, pages dragged out).
 #include "foundation/loadstr.h"
 #include "resource.h"
-#include "uilib/groups/group.h"
+#include "uilib/groups/wgroup.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // WGroup's input: the caption buttons, the mouse on its caption, activation, sizing, system commands and
 // the page tree's notifications.
 #include "resource.h"
-#include "uilib/groups/group.h"
+#include "uilib/groups/wgroup.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "foundation/ctlclass.h"
 #include "foundation/ondrmenu.h"
 #include "resource.h"
-#include "uilib/groups/group.h"
+#include "uilib/groups/wgroup.h"
 #include "uilib/groups/rollupio.h"
 
 IMPLEMENT_SERIAL(WRollup, WDialog, 1)

@@ -9,9 +9,9 @@
 #include "foundation/rdlutils.h"
 #include "resource.h"
 #include "support/hostwindows.h"
-#include "uilib/groups/group.h"
+#include "uilib/groups/wgroup.h"
 #include "uilib/groups/rollup.h"
-#include "uilib/groups/rollupmgr.h"
+#include "uilib/groups/wrollupm.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // WRollupManager: the two columns, stacking, names, pages and the archive of the arrangement.
-#include "uilib/groups/rollupmgr.h"
+#include "uilib/groups/wrollupm.h"
 
 #include "foundation/rdlutils.h"
 #include "resource.h"
-#include "uilib/groups/group.h"
+#include "uilib/groups/wgroup.h"
 #include "uilib/groups/rollupio.h"
 
 #include <vector>

@@ -7,7 +7,7 @@
 
 #include "uilib/groups/grouptree.h"
 #include "uilib/groups/rollup.h"
-#include "uilib/groups/rollupmgr.h"
+#include "uilib/groups/wrollupm.h"
 #include "uilib/wdialog/wdialog.h"
 
 // What a drag of a group or a page carries (clipboard format "Halvo Rollup").

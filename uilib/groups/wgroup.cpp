@@ -1,5 +1,5 @@
 // WGroup: creation, the page layout, rolling, docking, closing, the commands and the archive.
-#include "uilib/groups/group.h"
+#include "uilib/groups/wgroup.h"
 
 #include "foundation/ctlclass.h"
 #include "foundation/helputl.h"
