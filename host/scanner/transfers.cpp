@@ -159,23 +159,18 @@ void StripRow(const ImageJob& job, int row, std::vector<Rgb>& colours, uint8_t* 
 // An image drawn whole: every row of every plane as memory strips carry it, for ReadyPixels.
 struct ReadyImage
 {
-    Scene scene;
-    PixelFormat format{};
-    PixelRect rect{};
-    double xdpi = 0;
-    double ydpi = 0;
-    bool planar = false;
-    size_t bytesPerRow = 0;
+    ImageJob job;              // the image as it was announced; its plane and row are not used
     std::vector<uint8_t> rows; // plane after plane, top row first
 
     // The same frame, resolution and kind, whichever page.
-    bool SameGeometry(const ImageJob& job) const
+    bool SameGeometry(const ImageJob& other) const
     {
-        return scene.picture == job.scene.picture && format.pixelType == job.format.pixelType &&
-               format.bitDepth == job.format.bitDepth && format.vanilla == job.format.vanilla &&
-               rect.left == job.rect.left && rect.top == job.rect.top && rect.width == job.rect.width &&
-               rect.height == job.rect.height && xdpi == job.xdpi && ydpi == job.ydpi && planar == job.planar &&
-               bytesPerRow == job.bytesPerRow;
+        return job.scene.picture == other.scene.picture && job.format.pixelType == other.format.pixelType &&
+               job.format.bitDepth == other.format.bitDepth && job.format.vanilla == other.format.vanilla &&
+               job.rect.left == other.rect.left && job.rect.top == other.rect.top &&
+               job.rect.width == other.rect.width && job.rect.height == other.rect.height &&
+               job.xdpi == other.xdpi && job.ydpi == other.ydpi && job.planar == other.planar &&
+               job.bytesPerRow == other.bytesPerRow;
     }
 };
 
@@ -191,7 +186,7 @@ const ReadyImage& ReadyImageFor(const ImageJob& job)
 {
     std::vector<ReadyImage>& images = TheReadyImages();
     for (const ReadyImage& image : images)
-        if (image.scene.page == job.scene.page && image.SameGeometry(job))
+        if (image.job.scene.page == job.scene.page && image.SameGeometry(job))
             return image;
     std::erase_if(images, [&](const ReadyImage& image) { return !image.SameGeometry(job); });
     ReadyImage& ready = images.emplace_back();
@@ -206,13 +201,7 @@ const ReadyImage& ReadyImageFor(const ImageJob& job)
             StripRow(drawing, row, colours,
                      ready.rows.data() + (static_cast<size_t>(plane) * job.rect.height + row) * job.bytesPerRow);
     }
-    ready.scene = job.scene;
-    ready.format = job.format;
-    ready.rect = job.rect;
-    ready.xdpi = job.xdpi;
-    ready.ydpi = job.ydpi;
-    ready.planar = job.planar;
-    ready.bytesPerRow = job.bytesPerRow;
+    ready.job = job;
     return ready;
 }
 
