@@ -263,9 +263,8 @@ ImagePtr CScanController::MakePreviewImage(_rimage* image, double width, double 
     const int outputType = GetImageTypeForOutputColor();
     PalettePtr palette = GetPaletteForType(image, outputType);
     const int whole = static_cast<int>(newResolution);
-    ImagePtr preview = ConvertImageToType(image, type, whole, whole, newWidth, newHeight, palette.get(), m_DitherType);
-    QVX_ASSERT(preview);
-    return preview;
+    // Null when the host has no memory for it; the caller refuses the scan then.
+    return ConvertImageToType(image, type, whole, whole, newWidth, newHeight, palette.get(), m_DitherType);
 }
 
 ScanResolution CScanController::GetOutputResolution()

@@ -302,10 +302,16 @@ BOOL CScanController::SaveImageFile(_rimage* image)
 BOOL CScanController::DeliverCurrentImage()
 {
     CScanExpert* record = GetCurrentExpert();
-    ImagePtr copy = record ? CopyImage(record->m_pSourceImage.get()) : nullptr;
-    if (!QVX_CHECK(copy))
+    if (!QVX_CHECK(record && record->m_pSourceImage))
         return FALSE;
     CControllerDeliverySteps steps(*this);
+    // The host may have no memory for the copy: that is the user's to hear of, not a fault of the wizard.
+    ImagePtr copy = CopyImage(record->m_pSourceImage.get());
+    if (!copy)
+    {
+        steps.ShowMessage(IDS_EXPORT_FAILED);
+        return FALSE;
+    }
     return DeliverImageWith(*this, std::move(copy), steps);
 }
 

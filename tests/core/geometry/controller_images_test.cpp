@@ -74,6 +74,13 @@ TEST_F(ControllerImages, ScannedImagesBecomeRecordsWithAPreviewWithinTheBudget)
     EXPECT_EQ(controller.GetExpert(2), nullptr);
     EXPECT_EQ(controller.GetExpert(-2), nullptr);
     EXPECT_EQ(TakeAssertionReports().size(), 1u);
+
+    // A host without memory for the preview refuses the scan; that is no fault of the wizard.
+    ImagePtr third = Rgb(3000, 2000);
+    ScheduleHostFault(HostFault::ImageCreation, 1);
+    EXPECT_EQ(controller.AddScannedImage(std::move(third), nullptr, TRUE), 0);
+    ScheduleHostFault(HostFault::ImageCreation, 0);
+    EXPECT_TRUE(TakeAssertionReports().empty());
 }
 
 TEST_F(ControllerImages, ThumbnailsOutputSizesAndRotation)

@@ -156,11 +156,14 @@ TEST_F(DeliveryRunTest, AFailedExportIsToldAndLeavesTheOldFile)
     EXPECT_EQ(ReadFile(m_Target), "old");
     EXPECT_STREQ(DeliveredFile(), "");
 
-    // Without a full-size image to copy there is nothing to deliver.
+    // A host without memory for the full-size copy is told too, and is no fault of the wizard.
     StopFailingScanLibSlot();
     FailScanLibSlot(ScanLibSlot::DuplicateImage);
+    script.buttons.push_back(IDOK);
     EXPECT_FALSE(m_pController->DeliverCurrentImage());
-    EXPECT_EQ(qvxtest::TakeAssertionReports().size(), 1u);
+    ASSERT_EQ(script.messages.size(), 3u);
+    EXPECT_EQ(Words(script.messages[2]), Text(IDS_EXPORT_FAILED));
+    EXPECT_TRUE(qvxtest::TakeAssertionReports().empty());
     EXPECT_EQ(ReadFile(m_Target), "old");
 }
 
