@@ -124,10 +124,11 @@ LRESULT CQuickPage::OnWizardNext()
         {
             CQuestionOK question(LoadStringTemp(IDS_RESCAN_FRAME), this);
             question.DoModal();
-            if (c.m_bSavePrescan)
+            // A scan that failed before (a jammed or empty feeder) left no record whose crop could be kept.
+            CScanExpert* record = c.GetCurrentExpert();
+            if (c.m_bSavePrescan && record)
                 c.SavePrescan();
             BedFrame frame;
-            CScanExpert* record = c.GetCurrentExpert();
             CXorView* view = GetView();
             if (m_bPreviewReady && record && view)
             {

@@ -270,7 +270,8 @@ LRESULT CResamplePage::OnWizardNext()
         // The scan pumps messages: a second Next, a cancel or a close must wait for it.
         CPageBusy busy(this);
         controller->m_bYesToAll = 0;
-        if (!controller->m_UIState && controller->m_bSavePrescan)
+        // A scan that failed before (a jammed or empty feeder) left no record whose crop could be kept.
+        if (!controller->m_UIState && controller->m_bSavePrescan && controller->GetCurrentExpert())
             controller->SavePrescan();
         // The scanner's own dialog has delivered the images already.
         const BOOL delivered = controller->HasCurrentImage() && controller->m_UIState;
