@@ -134,8 +134,10 @@ int CScanController::RebuildCurrentImage()
     CScanExpert* record = GetCurrentExpert();
     if (!QVX_CHECK(record))
         return 0;
+    // The host may have no memory for the copy, the rotation or the thumbnail: the step fails then, which is
+    // the user's to see and no fault of the wizard.
     ImagePtr image = CopyImage(record->m_pSourceImage.get());
-    if (!QVX_CHECK(image))
+    if (!image)
         return 0;
     ApplyColorPassReverse(image.get());
     if (m_RotationAngle != 0 && !m_UIState)
@@ -147,17 +149,13 @@ int CScanController::RebuildCurrentImage()
         if (IsCancelled())
             return 0;
         ImagePtr rotated = RotateImage(image.get(), m_RotationAngle);
-        if (IsCancelled())
-            return 0;
-        if (!QVX_CHECK(rotated))
+        if (IsCancelled() || !rotated)
             return 0;
         image = std::move(rotated);
         SetProgress(100, "");
     }
     record->m_pWorking = std::move(image);
-    if (!QVX_CHECK(MakeThumbnail()))
-        return 0;
-    return 1;
+    return MakeThumbnail();
 }
 
 ImagePtr CScanController::RotateImage(_rimage* image, double degrees)
@@ -173,9 +171,7 @@ ImagePtr CScanController::RotateImage(_rimage* image, double degrees)
         return nullptr;
     const int microDegrees = static_cast<int>(std::lround(-degrees * MICRODEGREES));
     ImagePtr rotated(ScanLib::RotateImage(context.get(), image, microDegrees, ROTATE_OPTION, &white));
-    if (IsCancelled())
-        return nullptr;
-    if (!QVX_CHECK(rotated))
+    if (IsCancelled() || !rotated)
         return nullptr;
     // The host's rotated image only refers to the source's palette: it gets a copy of its own.
     if (image->palette && !QVX_CHECK(TakeOwnPalette(*rotated, *image)))
@@ -252,7 +248,7 @@ int CScanController::RefreshPage(int pageIndex)
         return 0;
     if (!record->m_pWorking)
     {
-        if (!QVX_CHECK(RefreshCurrentPageImage(pageIndex)))
+        if (!RefreshCurrentPageImage(pageIndex)) // cancelled, or no memory for it
             return 0;
         return record->m_pWorking != nullptr;
     }
@@ -261,7 +257,7 @@ int CScanController::RefreshPage(int pageIndex)
         CScanSheet::GetEffectPass(CScanSheet::FindEffectSlot(pageIndex)) == 0)
     {
         ImagePtr converted = record->ConvertForEffects(record->m_pWorking.get());
-        if (!QVX_CHECK(converted))
+        if (!converted) // the host has no memory for it
             return 0;
         if (!ApplyInPlace(*this, *page, converted))
         {
@@ -281,7 +277,7 @@ int CScanController::RefreshCurrentPageImage(int pageIndex)
     if (!QVX_CHECK(record))
         return 0;
     ControllerWait wait(*this);
-    if (!QVX_CHECK(RebuildCurrentImage()))
+    if (!RebuildCurrentImage()) // cancelled, or no memory for it
         return 0;
     if (!QVX_CHECK(ApplyPageRange(record->m_pWorking, pageIndex, 0, FALSE, nullptr)))
         return 0;

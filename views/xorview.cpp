@@ -424,8 +424,8 @@ void CXorView::RenderPreview(CScanPropertyPage* page, BOOL before)
         return;
     const int type = controller->GetImageTypeForOutputColor();
     m_pDisplayImage.reset();
+    // Null when the host has no memory for it: the pane then stays blank until the next rendering.
     m_pDisplayImage = before ? controller->ApplyPage(region, type, page) : controller->ReapplyPage(region, type, page);
-    QVX_CHECK(m_pDisplayImage);
     Refresh(TRUE);
 }
 
@@ -437,8 +437,8 @@ void CXorView::RenderVisibleRegion()
     if (GetVisibleRegion(region) && controller)
     {
         m_pDisplayImage.reset();
+        // Null when the host has no memory for it, as above.
         m_pDisplayImage = controller->ApplyPage(region, controller->GetImageTypeForOutputColor(), nullptr);
-        QVX_CHECK(m_pDisplayImage);
     }
     if (m_hWnd)
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
@@ -502,8 +502,8 @@ void CXorView::RenderPreviewKeepingOriginal(BOOL apply)
     if (apply)
     {
         m_pDisplayImage.reset();
+        // Null when the host has no memory for it, as above; the scanned pixels stay as they are then.
         m_pDisplayImage = controller->ApplyPageWithCrop(region, type, TRUE);
-        QVX_CHECK(m_pDisplayImage);
         if (inImage && m_pDisplayImage && m_pSavedRegion)
         {
             PastePatch(*m_pImage, *m_pDisplayImage, m_SavedOrigin);
@@ -515,8 +515,7 @@ void CXorView::RenderPreviewKeepingOriginal(BOOL apply)
     else
     {
         m_pDisplayImage.reset();
-        m_pDisplayImage = controller->ApplyPageWithCrop(region, type, FALSE);
-        QVX_CHECK(m_pDisplayImage);
+        m_pDisplayImage = controller->ApplyPageWithCrop(region, type, FALSE); // null as above
     }
     Refresh(TRUE);
 }

@@ -243,6 +243,38 @@ TEST_F(PageWalk, APassZeroPreviewKeepsItsResultForTheNextPage)
     ExpectNoSharedSlots(record);
 }
 
+TEST_F(PageWalk, AHostOutOfMemoryFailsTheRebuildWithoutAFaultReport)
+{
+    struct Case
+    {
+        const char* what;
+        ScanLibSlot slot;
+        int succeedFirst;
+        double angle;
+    } cases[] = {
+        {"the copy of the source", ScanLibSlot::DuplicateImage, 0, 0},
+        {"the thumbnail", ScanLibSlot::DuplicateImage, 1, 0},
+        {"the rotation", ScanLibSlot::RotateImage, 0, 90},
+    };
+    CScanExpert& record = StartRecord();
+    const int pageIndex = m_pSheet->GetPageIndex(m_pSheet->GetFirstEffectPage());
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Controller().m_RotationAngle = c.angle;
+        FailScanLibSlot(c.slot, c.succeedFirst);
+        EXPECT_EQ(Controller().RebuildCurrentImage(), 0);
+        // A page refresh that has to rebuild fails the same way.
+        record.m_pWorking.reset();
+        EXPECT_EQ(Controller().RefreshPage(pageIndex), 0);
+        StopFailingScanLibSlot();
+        EXPECT_TRUE(TakeAssertionReports().empty());
+    }
+    Controller().m_RotationAngle = 0;
+    EXPECT_EQ(Controller().RebuildCurrentImage(), 1);
+    ExpectNoSharedSlots(record);
+}
+
 TEST_F(PageWalk, ARotatedImageOwnsItsPalette)
 {
     ImagePtr image = MakeImage(IMAGE_PALETTE256, 40, 30, 300);

@@ -95,7 +95,6 @@ protected:
         PipelineTest::TearDown();
     }
 
-
     // A current record whose preview and working image are the quadrants, shown in the view.
     CScanExpert& ShowRecord(int toolFlags)
     {
@@ -206,6 +205,25 @@ TEST_F(XorViewTest, PanFollowsTheMouseOnceTheMovesAddUpToAPixel)
     Pump();
     // The release after a pan does not zoom.
     EXPECT_EQ(m_pView->m_ScaleX, 0.5);
+}
+
+TEST_F(XorViewTest, AHostOutOfMemoryLeavesThePaneBlankWithoutAFaultReport)
+{
+    ShowRecord(XVT_ZOOM_PAN);
+    ScheduleHostFault(HostFault::ImageCreation, 1);
+    m_pView->RenderVisibleRegion();
+    EXPECT_FALSE(m_pView->m_pDisplayImage);
+    ScheduleHostFault(HostFault::ImageCreation, 1);
+    m_pView->RenderPreviewKeepingOriginal(FALSE);
+    EXPECT_FALSE(m_pView->m_pDisplayImage);
+    ScheduleHostFault(HostFault::ImageCreation, 0);
+    EXPECT_TRUE(TakeAssertionReports().empty());
+    EXPECT_EQ(m_pView->m_BusyCount, 0);
+
+    // With memory again the next rendering shows the image.
+    m_pView->RenderVisibleRegion();
+    EXPECT_TRUE(m_pView->m_pDisplayImage);
+    Controller().FreeExperts();
 }
 
 TEST_F(XorViewTest, ABusyViewIgnoresTheMouse)
