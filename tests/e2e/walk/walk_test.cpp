@@ -372,6 +372,9 @@ protected:
                 if (HWND choice = VisibleChild(dialog, id); choice && IsWindowEnabled(choice))
                     choices.push_back(id);
             }
+            // A dialog that is coming up or going away may offer no choice for a moment.
+            if (choices.empty())
+                return "nothing to choose yet";
             const std::string choice = pressId(choices[random() % choices.size()]);
             return choice + " + " + pressId(chance(90) ? IDOK : IDCANCEL);
         }
